@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test headless, each under a
+# private Xvfb with SDL's dummy audio driver.
+#   BUILD_DIR=dir   build folder (default: build)
+#   SANITIZE=1      build with AddressSanitizer and UndefinedBehaviorSanitizer,
+#                   reusing the resources of the plain build folder
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$repo/build}
+case "$build" in /*) ;; *) build=$repo/$build ;; esac
+args=()
+if [ "${SANITIZE:-0}" = 1 ]; then
+  args+=(-DBRAXEL_SANITIZE=ON -DBRAXEL_BENCH=OFF -DBRAXEL_RESOURCE_SOURCE="$repo/build/resources")
+  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+
+"$repo/scripts/install-deps.sh"
+cmake -S "$repo" -B "$build" "${args[@]}"
+cmake --build "$build" -j"$(nproc)"
+# Each test case starts an Xvfb of its own (see tests/CMakeLists.txt).
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs a command against a private Xvfb server (24-bit, Mesa software GL) with
+# SDL's dummy audio driver, then stops the server. Exit code is the command's.
+set -u
+if [ $# -eq 0 ]; then
+  echo "usage: $0 command [args...]" >&2
+  exit 2
+fi
+fifo_dir=$(mktemp -d)
+mkfifo "$fifo_dir/display"
+# -displayfd lets the server pick a free display number and tell us which.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo_dir/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -rf "$fifo_dir"' EXIT
+if ! read -r -t 20 number <"$fifo_dir/display"; then
+  echo "with-xvfb: Xvfb did not start" >&2
+  exit 2
+fi
+export DISPLAY=":$number"
+export SDL_AUDIODRIVER=dummy
+export LIBGL_ALWAYS_SOFTWARE=1
+"$@"

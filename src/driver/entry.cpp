@@ -1,0 +1,71 @@
+#include "driver/entry.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "driver/game_mode.h"
+#include "driver/mode.h"
+#include "driver/startup.h"
+
+static volatile sig_atomic_t quit_signal = 0;
+
+// SIGINT and SIGTERM end the game like the window's close, so it still saves.
+static void on_quit_signal(int) { quit_signal = 1; }
+
+static void load_icon() {
+  SDL_Surface* icon = SDL_LoadBMP_RW(SDL_RWFromFile("resources/icon.bmp", "rb"), 1);
+  if (icon != nullptr)
+    SDL_WM_SetIcon(icon, nullptr);
+}
+
+Uint32 frame_wait(Uint32 elapsed, int result) {
+  Uint32 wait = FramePeriodMs - elapsed;
+  if (wait > FramePeriodMs || (result & FrameSkipped) != 0)
+    wait = 0;
+  return wait;
+}
+
+int run_game(Uint32 video_flags) {
+  if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+    fprintf(stderr, "Couldn't initialize SDL: %s\n", SDL_GetError());
+    exit(1);
+  }
+  const int bpp = SDL_GetVideoInfo()->vfmt->BitsPerPixel;
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, bpp);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_WM_SetCaption("BRAXEL-SDL", "BRAXEL");
+  load_icon();
+  if (SDL_SetVideoMode(640, 480, bpp, video_flags) == nullptr) {
+    fprintf(stderr, "Couldn't set 640x480x%d video mode: %s\n", bpp, SDL_GetError());
+    SDL_Quit();
+    exit(2);
+  }
+  signal(SIGINT, on_quit_signal);
+  signal(SIGTERM, on_quit_signal);
+
+  start_up();
+  mode_step(AttractReset);
+
+  bool quit = false;
+  for (;;) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+      if (event.type == SDL_QUIT)
+        quit = true;
+    if (quit_signal)
+      quit = true;
+    const Uint32 t0 = SDL_GetTicks();
+    const int r = mode_step(0);
+    SDL_Delay(frame_wait(SDL_GetTicks() - t0, r));
+    if ((r & ModeMask) == Quit || quit)
+      break;
+  }
+
+  shut_down();
+  SDL_Quit();
+  return 0;
+}

@@ -1,0 +1,180 @@
+#include "driver/mode.h"
+
+#include <SDL.h>
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+
+#include "driver/game_mode.h"
+#include "frontend/attract.h"
+#include "frontend/hud.h"
+#include "frontend/ranking.h"
+#include "objects/actors.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/sound.h"
+#include "render/draw_queue.h"
+#include "stage/effects.h"
+#include "stage/game_start.h"
+#include "stage/game_state.h"
+#include "stage/player.h"
+#include "stage/scenery.h"
+#include "stage/schedule.h"
+#include "stage/shots.h"
+
+int current_mode = 0;
+int mode_frames = 0;
+int frame_number = 0;
+int last_frame_tick = 0;
+int frame_skip = 2;
+
+static const int NewGameSound = 22;
+static const double DegreesPerRadian = 57.29577951471995;
+static const double OneOver9600 = 0.00010416666666666667;
+
+int skip_frame(int setting, int frame, int now, int last_tick) {
+  if (setting == 1)
+    return now >= last_tick + 2 && frame % 60 != 0;
+  if (setting >= 3 && setting <= 7)
+    return frame % (setting - 1) != 0;
+  return 0;
+}
+
+// The camera looks down the road from above the follow point's height.
+static void set_camera() {
+  const double t = camera_y - 240.0;
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glLoadIdentity();
+  gluLookAt(0.0, 240.0 + t * 0.25, 0.0, 0.0, 240.0 - t * 5.0, 9600.0, 0.0, -8.0, 0.0);
+}
+
+// Turns the view so that overlays lie square to the line of sight.
+static void set_overlay_transform() {
+  const double t = camera_y - 240.0;
+  glTranslated(0.0, 240.0 + t * 0.25, 0.0);
+  glRotated(atan2(t * 5.25 * OneOver9600, 1.0) * DegreesPerRadian, 1.0, 0.0, 0.0);
+  glTranslated(0.0, -240.0, 0.0);
+}
+
+int run_frame(int mode) {
+  set_camera();
+  int r;
+  switch (mode) {
+    case NewGame:
+      play_sound(NewGameSound);
+      mode_frames = 0;
+      start_game(key_down(StartStageKey) ? StartStageIndex : 0);
+      r = Play;
+      break;
+    case GameOver:
+      music_command(1);
+      last_rank = enter_ranking(score);
+      r = AfterRanking;
+      break;
+    case AfterRanking:
+      run_attract(-20);
+      r = Attract;
+      break;
+    case AttractReset:
+      mode_frames = 1;
+      r = run_attract(0);
+      break;
+    case Attract:
+      r = run_attract(mode_frames);
+      mode_frames++;
+      break;
+    default:
+      r = play_tick();
+      mode_frames++;
+      break;
+  }
+
+  const int now = tick_now();
+  const int skip = skip_frame(frame_skip, frame_number, now, last_frame_tick);
+  last_frame_tick = now;
+  if (skip) {
+    flush_draw_queue(-1);
+    r |= FrameSkipped;
+  } else {
+    flush_draw_queue(0);
+    set_overlay_transform();
+    if (mode == Play) {
+      draw_fade_overlay();
+      draw_stage_captions();
+    }
+    draw_fps(112.0, 352.0, 120.0);
+    draw_hud(r);
+    SDL_GL_SwapBuffers();
+  }
+  frame_number++;
+  return r;
+}
+
+int mode_step(int requested) {
+  const int mode = (requested != 0 ? requested : current_mode) & ModeMask;
+  current_mode = mode;
+  int next;
+  switch (mode) {
+    case Paused:
+      next = Paused;
+      if (button_start()) {
+        while (button_start()) {
+        }
+        music_command(3);
+        next = Play;
+      }
+      if (escape_pressed())
+        next = AttractReset;
+      break;
+    case NewGame:
+      next = run_frame(NewGame);
+      break;
+    case AttractReset:
+    case Attract:
+      next = run_frame(mode);
+      if (escape_pressed())
+        next = Quit;
+      break;
+    default:
+      next = run_frame(mode);
+      if (escape_pressed())
+        next = AttractReset;
+      break;
+  }
+  current_mode = next;
+  return next;
+}
+
+int play_tick() {
+  level = static_cast<int>(difficulty) + 1;
+  difficulty += 0.0001;
+  update_scenery(stage_tick);
+  stage_tick = update_player(stage_tick, 0);
+  follow_camera(stage_tick);
+  update_player_shots(stage_tick);
+  update_actors(stage_tick);
+  update_effects(stage_tick);
+  run_schedule(stage_tick);
+  if (stage_tick < 100)
+    set_fade(100 - stage_tick);
+  if ((stage_tick & 3) == 0)
+    score += 10;
+  int r = Play;
+  while (button_start() && stage_tick > 120 && player_phase < 4) {
+    r = Paused;
+    music_command(1);
+  }
+  return stage_tick == -1 ? GameOver : r;
+}
+
+int demo_tick() {
+  update_scenery(stage_tick);
+  stage_tick = update_player(stage_tick, 1);
+  follow_camera(stage_tick);
+  update_player_shots(stage_tick);
+  update_actors(stage_tick);
+  update_effects(stage_tick);
+  run_schedule(stage_tick);
+  return Attract;
+}

@@ -1,0 +1,5 @@
+#include "frontend/attract.h"
+
+#include "driver/game_mode.h"
+
+int run_attract(int) { return Attract; }

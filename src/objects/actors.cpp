@@ -1,0 +1,3 @@
+#include "objects/actors.h"
+
+int update_actors(int) { return 64; }

@@ -1,0 +1,117 @@
+#include "platform/input.h"
+
+#include <SDL.h>
+
+int joystick_ready = 0;
+
+static SDL_Joystick* joystick = nullptr;
+
+static const KeyBindings default_keys = {{
+    273,  // up arrow
+    276,  // left arrow
+    275,  // right arrow
+    274,  // down arrow
+    122,  // Z: button A
+    120,  // X: button B
+    304,  // left Shift: read by no control
+    32,   // space: start
+}};
+
+static KeyBindings keys = default_keys;
+
+// Joystick buttons that act as each button; either of the pair counts.
+struct ButtonPair {
+  int slot;
+  int first;
+  int second;
+};
+static const ButtonPair button_a_pair = {AKey, 2, 0};
+static const ButtonPair button_b_pair = {BKey, 3, 1};
+static const ButtonPair button_start_pair = {StartKey, 8, 7};
+
+// A code from a hand-edited file may lie outside SDL's key array: such a key
+// is never held.
+static int held(const Uint8* state, int numkeys, int code) {
+  return code >= 0 && code < numkeys && state[code] == 1;
+}
+
+int open_joystick() {
+  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) < 0) {
+    joystick_ready = 0;
+    return 0;
+  }
+  joystick_ready = 1;
+  joystick = SDL_JoystickOpen(0);
+  SDL_JoystickUpdate();
+  return 1;
+}
+
+void read_direction(int* vertical, int* horizontal) {
+  int numkeys = 0;
+  const Uint8* state = SDL_GetKeyState(&numkeys);
+  int x = 0;
+  int y = 0;
+  if (joystick_ready) {
+    SDL_JoystickUpdate();
+    if (joystick != nullptr) {
+      x = SDL_JoystickGetAxis(joystick, 0);
+      y = SDL_JoystickGetAxis(joystick, 1);
+    }
+  }
+  const int up = held(state, numkeys, keys.key[UpKey]) || y < -StickDeadZone;
+  const int down = held(state, numkeys, keys.key[DownKey]) || y > StickDeadZone;
+  const int left = held(state, numkeys, keys.key[LeftKey]) || x < -StickDeadZone;
+  const int right = held(state, numkeys, keys.key[RightKey]) || x > StickDeadZone;
+  *vertical = down - up;
+  *horizontal = right - left;
+  SDL_PumpEvents();
+}
+
+static int button(const ButtonPair& pair) {
+  int numkeys = 0;
+  const Uint8* state = SDL_GetKeyState(&numkeys);
+  int pressed = 0;
+  if (joystick_ready) {
+    SDL_JoystickUpdate();
+    if (joystick != nullptr)
+      pressed = SDL_JoystickGetButton(joystick, pair.first) == 1 ||
+                SDL_JoystickGetButton(joystick, pair.second) == 1;
+  }
+  if (held(state, numkeys, keys.key[pair.slot]) || pressed) {
+    SDL_PumpEvents();
+    return 1;
+  }
+  return 0;
+}
+
+int button_a() { return button(button_a_pair); }
+int button_b() { return button(button_b_pair); }
+int button_start() { return button(button_start_pair); }
+
+int escape_pressed() {
+  SDL_PumpEvents();
+  int numkeys = 0;
+  const Uint8* state = SDL_GetKeyState(&numkeys);
+  if (!held(state, numkeys, EscapeKey))
+    return 0;
+  do {
+    SDL_PumpEvents();
+    state = SDL_GetKeyState(&numkeys);
+  } while (held(state, numkeys, EscapeKey));
+  return 1;
+}
+
+int key_down(int code) {
+  int numkeys = 0;
+  const Uint8* state = SDL_GetKeyState(&numkeys);
+  if (!held(state, numkeys, code))
+    return 0;
+  SDL_PumpEvents();
+  return 1;
+}
+
+void set_default_keys(Prefs* p) { p->keys = default_keys; }
+
+void apply_keys(const Prefs* p) { keys = p->keys; }
+
+const KeyBindings* active_keys() { return &keys; }

@@ -1,0 +1,3 @@
+#include "stage/effects.h"
+
+int update_effects(int) { return 32; }

@@ -1,0 +1,21 @@
+// Game state shared across subsystems, one global each, for the whole run.
+#pragma once
+#include "render/vec.h"
+
+extern int score;
+extern int level;
+extern int lives;
+extern int coins;
+extern double difficulty;
+extern int stage;           // 0 to 7
+extern int stage_tick;      // ticks of the current stage; -1 ends the game
+extern Vec3 player_pos;
+extern int player_phase;
+extern int player_contact;
+extern double camera_x;     // camera follow point
+extern double camera_y;
+extern double world_speed;  // how far the world moves toward the camera this tick
+extern double world_drift;  // and sideways
+extern double ceiling_level;
+extern double fade_level;
+extern int last_rank;

@@ -1,0 +1,3 @@
+#include "stage/shots.h"
+
+int update_player_shots(int) { return 8; }

@@ -1,0 +1,4 @@
+// The player's shots.
+#pragma once
+
+int update_player_shots(int tick);

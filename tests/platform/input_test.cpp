@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "fake_input.h"
+#include "gl_window.h"
+#include "platform/input.h"
+#include "prefs/prefs.h"
+
+class InputTest : public GlWindowTest {
+ protected:
+  void SetUp() override {
+    GlWindowTest::SetUp();
+    Prefs p = {};
+    set_default_keys(&p);
+    apply_keys(&p);
+  }
+  void TearDown() override { release_all_keys(); }
+
+  static void direction(int* v, int* h) { read_direction(v, h); }
+};
+
+TEST_F(InputTest, OppositeKeysCancelAndDiagonalsCombine) {
+  int v = 9, h = 9;
+  direction(&v, &h);
+  EXPECT_EQ(v, 0);
+  EXPECT_EQ(h, 0);
+  ASSERT_TRUE(fake_key(SDLK_LEFT, true));
+  direction(&v, &h);
+  EXPECT_EQ(h, -1);
+  ASSERT_TRUE(fake_key(SDLK_RIGHT, true));
+  direction(&v, &h);
+  EXPECT_EQ(h, 0);
+  ASSERT_TRUE(fake_key(SDLK_LEFT, false));
+  ASSERT_TRUE(fake_key(SDLK_DOWN, true));
+  direction(&v, &h);
+  EXPECT_EQ(v, 1);
+  EXPECT_EQ(h, 1);
+  ASSERT_TRUE(fake_key(SDLK_UP, true));
+  direction(&v, &h);
+  EXPECT_EQ(v, 0);
+}
+
+TEST_F(InputTest, ButtonsFollowTheBindings) {
+  EXPECT_EQ(button_a(), 0);
+  ASSERT_TRUE(fake_key(SDLK_z, true));
+  ASSERT_TRUE(fake_key(SDLK_SPACE, true));
+  EXPECT_EQ(button_a(), 1);
+  EXPECT_EQ(button_b(), 0);
+  EXPECT_EQ(button_start(), 1);
+
+  // Shot keys W/S for A/B: Z no longer fires; the seventh key does nothing.
+  Prefs p = {};
+  set_default_keys(&p);
+  p.keys.key[AKey] = 'w';
+  p.keys.key[BKey] = 's';
+  p.keys.key[SpareKey] = 'z';
+  apply_keys(&p);
+  EXPECT_EQ(button_a(), 0);
+  ASSERT_TRUE(fake_key(SDLK_s, true));
+  EXPECT_EQ(button_b(), 1);
+  EXPECT_EQ(active_keys()->key[AKey], 'w');
+}
+
+TEST_F(InputTest, KeyCodesOutsideSdlsRangeAreNeverHeld) {
+  Prefs p = {};
+  set_default_keys(&p);
+  p.keys.key[UpKey] = 100000;
+  p.keys.key[AKey] = -3;
+  p.keys.key[StartKey] = 0x7FFFFFFF;
+  apply_keys(&p);
+  int v = 9, h = 9;
+  read_direction(&v, &h);
+  EXPECT_EQ(v, 0);
+  EXPECT_EQ(button_a(), 0);
+  EXPECT_EQ(button_start(), 0);
+  EXPECT_EQ(key_down(-1), 0);
+  EXPECT_EQ(key_down(1 << 20), 0);
+}
+
+TEST_F(InputTest, KeyDownSeesTheDigitFour) {
+  EXPECT_EQ(key_down(52), 0);
+  ASSERT_TRUE(fake_key(SDLK_4, true));
+  EXPECT_EQ(key_down(52), 1);
+}
+
+TEST_F(InputTest, EscapeWaitsForTheReleaseAndReportsOnce) {
+  EXPECT_EQ(escape_pressed(), 0);
+  ASSERT_TRUE(fake_key(SDLK_ESCAPE, true));
+  {
+    DelayedKey release(SDLK_ESCAPE, false, 300);
+    EXPECT_EQ(escape_pressed(), 1);
+    // It returned only once SDL had seen the release.
+    EXPECT_EQ(SDL_GetKeyState(nullptr)[SDLK_ESCAPE], 0);
+  }
+  EXPECT_EQ(escape_pressed(), 0);
+}

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <string>
+#include <sys/stat.h>
+
+#include "capture_stdout.h"
+#include "platform/sound.h"
+#include "temp_dir.h"
+
+namespace {
+
+void put32(std::string& s, uint32_t v) {
+  for (int i = 0; i < 4; i++)
+    s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+void put16(std::string& s, uint16_t v) {
+  s.push_back(static_cast<char>(v & 0xFF));
+  s.push_back(static_cast<char>(v >> 8));
+}
+
+// A mono 16-bit tone of the given length, as a WAV file.
+std::string tone_wav(int ms, int hz) {
+  const int rate = 44100;
+  const int samples = rate * ms / 1000;
+  std::string s = "RIFF";
+  put32(s, 36 + samples * 2);
+  s += "WAVEfmt ";
+  put32(s, 16);
+  put16(s, 1);
+  put16(s, 1);
+  put32(s, rate);
+  put32(s, rate * 2);
+  put16(s, 2);
+  put16(s, 16);
+  s += "data";
+  put32(s, samples * 2);
+  for (int i = 0; i < samples; i++)
+    put16(s, static_cast<uint16_t>(((i * hz * 2 / rate) % 2) ? 8000 : -8000));
+  return s;
+}
+
+}  // namespace
+
+class SoundTest : public TempDirTest {
+ protected:
+  static void SetUpTestSuite() {
+    StdoutCapture out;
+    open_audio();
+    opened_text = out.finish();
+    Mix_AllocateChannels(SoundChannels);
+  }
+  void TearDown() override {
+    Mix_HaltChannel(-1);
+    music_command(5);
+    set_music_enabled(1);
+    TempDirTest::TearDown();
+  }
+  static std::string opened_text;
+};
+
+std::string SoundTest::opened_text;
+
+TEST_F(SoundTest, OpensTheMixerAsAsked) {
+  EXPECT_EQ(opened_text, "Opened audio at 44100 Hz 16 bit stereo, 512 bytes audio buffer\n");
+}
+
+// Effect ids follow the file numbers even past a missing file, and the cut
+// rule takes over a channel only when all eight are busy.
+TEST_F(SoundTest, EffectIdsChannelsAndTheCutRule) {
+  mkdir("resources", 0755);
+  for (int n = 1000; n <= 1003; n++) {
+    if (n == 1002)
+      continue;
+    const std::string name = "resources/s" + std::to_string(n) + ".aif";
+    ASSERT_TRUE(write_file_bytes(name, tone_wav(n == 1000 ? 3000 : 2000, 440 + n - 1000)));
+  }
+  StdoutCapture out;
+  load_sounds(1000, 1003);
+  const std::string text = out.finish();
+  EXPECT_EQ(text.rfind("Mix_LoadWAVError:2 ", 0), 0u) << text;
+  EXPECT_EQ(text.find("Mix_LoadWAVError", 5), std::string::npos) << text;
+  EXPECT_EQ(text.back(), '\n');
+
+  for (int i = 0; i < SoundChannels; i++)
+    EXPECT_EQ(play_sound(0), 1) << "channel " << i;
+  EXPECT_EQ(play_sound(1), 0);  // all eight busy: dropped
+  Mix_Chunk* first = Mix_GetChunk(0);
+  for (int c = 0; c < SoundChannels; c++)
+    EXPECT_EQ(Mix_GetChunk(c), first);
+
+  play_sound_or_cut(3, 3);
+  EXPECT_NE(Mix_GetChunk(3), first);
+  EXPECT_EQ(Mix_GetChunk(2), first);
+  EXPECT_EQ(Mix_GetChunk(4), first);
+  EXPECT_EQ(Mix_Playing(3), 1);
+
+  Mix_HaltChannel(5);
+  EXPECT_EQ(play_sound(1), 1);  // a free channel takes it, nothing is cut
+  EXPECT_NE(Mix_GetChunk(5), first);
+  EXPECT_NE(Mix_GetChunk(5), Mix_GetChunk(3));
+}
+
+TEST_F(SoundTest, MusicOffLoadsAndPlaysNothing) {
+  ASSERT_TRUE(write_file_bytes("song.wav", tone_wav(2000, 220)));
+  set_music_enabled(0);
+  StdoutCapture out;
+  load_music("song.wav");
+  music_command(2);
+  EXPECT_EQ(out.finish(), "");
+  EXPECT_EQ(music_loaded(), 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+TEST_F(SoundTest, MusicCommandsPlayPauseResumeAndStop) {
+  ASSERT_TRUE(write_file_bytes("song.wav", tone_wav(3000, 220)));
+  load_music("song.wav");
+  ASSERT_EQ(music_loaded(), 1);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);  // loading does not start it
+  music_command(2);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  music_command(1);
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+  music_command(3);
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+  music_command(4);
+  music_command(99);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  // A new track stops the old one at once.
+  load_music("song.wav");
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  music_command(5);
+  EXPECT_EQ(music_loaded(), 0);
+}
+
+TEST_F(SoundTest, MissingMusicIsReportedWithoutALineEnd) {
+  StdoutCapture out;
+  load_music("resources/none.ogg");
+  music_command(2);
+  const std::string text = out.finish();
+  EXPECT_EQ(text.rfind("Mix_LoadMUSError (\"resources/none.ogg\")Mix_PlayMusicError(0x", 0), 0u) << text;
+  EXPECT_EQ(text.substr(text.size() - 3), ",1)");
+}

@@ -1,0 +1,39 @@
+#include "gl_window.h"
+
+#include <SDL.h>
+#include <GL/gl.h>
+
+#include "driver/startup.h"
+
+int open_test_window() {
+  static int opened = 0;
+  if (opened)
+    return 0;
+  if (SDL_Init(SDL_INIT_VIDEO) < 0)
+    return -1;
+  const int bpp = SDL_GetVideoInfo()->vfmt->BitsPerPixel;
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, bpp);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  if (SDL_SetVideoMode(640, 480, bpp, SDL_OPENGL) == nullptr)
+    return -1;
+  atexit(SDL_Quit);
+  opened = 1;
+  return 0;
+}
+
+void GlWindowTest::SetUpTestSuite() {
+  ASSERT_EQ(open_test_window(), 0) << SDL_GetError();
+}
+
+void GlWindowTest::SetUp() {
+  ASSERT_EQ(open_test_window(), 0) << SDL_GetError();
+  set_gl_rest_state();
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_LIGHTING);
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}

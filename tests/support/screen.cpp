@@ -1,0 +1,60 @@
+#include "screen.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstring>
+
+// One connection for the whole test program: opening and closing connections
+// in quick succession makes Xvfb now and then refuse another client's.
+Display* test_display() {
+  static Display* dpy = XOpenDisplay(nullptr);
+  return dpy;
+}
+
+bool screen_pixel(int x, int y, unsigned char rgb[3]) {
+  Display* dpy = test_display();
+  if (dpy == nullptr)
+    return false;
+  XImage* image = XGetImage(dpy, DefaultRootWindow(dpy), x, y, 1, 1, AllPlanes, ZPixmap);
+  bool ok = image != nullptr;
+  if (ok) {
+    const unsigned long p = XGetPixel(image, 0, 0);
+    rgb[0] = (p >> 16) & 0xFF;
+    rgb[1] = (p >> 8) & 0xFF;
+    rgb[2] = p & 0xFF;
+    XDestroyImage(image);
+  }
+  return ok;
+}
+
+bool close_window_titled(const char* title) {
+  Display* dpy = test_display();
+  if (dpy == nullptr)
+    return false;
+  Window root_return, parent_return;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  bool sent = false;
+  XQueryTree(dpy, DefaultRootWindow(dpy), &root_return, &parent_return, &children, &count);
+  for (unsigned int i = 0; i < count && !sent; i++) {
+    char* name = nullptr;
+    if (XFetchName(dpy, children[i], &name) && name != nullptr) {
+      if (strcmp(name, title) == 0) {
+        XEvent ev = {};
+        ev.xclient.type = ClientMessage;
+        ev.xclient.window = children[i];
+        ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+        ev.xclient.format = 32;
+        ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+        ev.xclient.data.l[1] = CurrentTime;
+        sent = XSendEvent(dpy, children[i], False, NoEventMask, &ev) != 0;
+        XSync(dpy, False);
+      }
+      XFree(name);
+    }
+  }
+  if (children != nullptr)
+    XFree(children);
+  return sent;
+}

@@ -1,0 +1,21 @@
+// Each test runs in a fresh, empty temporary working folder that is removed
+// afterwards; path() names it.
+#pragma once
+#include <gtest/gtest.h>
+#include <string>
+
+class TempDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  const std::string& path() const { return dir_; }
+
+ private:
+  std::string dir_;
+  std::string old_cwd_;
+};
+
+// Whole file as bytes; empty when it cannot be read.
+std::string read_file_bytes(const std::string& path);
+// Writes bytes to a file, replacing it; true on success.
+bool write_file_bytes(const std::string& path, const std::string& bytes);
