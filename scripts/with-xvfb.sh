@@ -17,6 +17,11 @@ if ! read -r -t 20 number <"$fifo_dir/display"; then
   exit 2
 fi
 export DISPLAY=":$number"
+# Under load the server can take a moment to answer its first clients.
+for _ in $(seq 1 100); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.05
+done
 export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
 "$@"
