@@ -19,6 +19,14 @@ static void load_icon() {
     SDL_WM_SetIcon(icon, nullptr);
 }
 
+void request_gl_attributes(int bpp) {
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, bpp);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
 Uint32 frame_wait(Uint32 elapsed, int result) {
   Uint32 wait = FramePeriodMs - elapsed;
   if (wait > FramePeriodMs || (result & FrameSkipped) != 0)
@@ -32,11 +40,7 @@ int run_game(Uint32 video_flags) {
     exit(1);
   }
   const int bpp = SDL_GetVideoInfo()->vfmt->BitsPerPixel;
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, bpp);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  request_gl_attributes(bpp);
   SDL_WM_SetCaption("BRAXEL-SDL", "BRAXEL");
   load_icon();
   if (SDL_SetVideoMode(640, 480, bpp, video_flags) == nullptr) {

@@ -7,5 +7,9 @@ const Uint32 FramePeriodMs = 17;
 // Runs the whole game with the given SDL video flags; the process's exit code.
 int run_game(Uint32 video_flags);
 
+// Asks for 8 bits a colour channel, a depth buffer of the desktop's colour
+// depth bpp, and double buffering, before the video mode is opened.
+void request_gl_attributes(int bpp);
+
 // How long to wait after a frame that took elapsed ms and returned result.
 Uint32 frame_wait(Uint32 elapsed, int result);

@@ -3,17 +3,14 @@
 #include <SDL.h>
 #include <GL/gl.h>
 
+#include "driver/entry.h"
 #include "driver/startup.h"
 
 static int try_open_window() {
   if (SDL_Init(SDL_INIT_VIDEO) < 0)
     return -1;
   const int bpp = SDL_GetVideoInfo()->vfmt->BitsPerPixel;
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, bpp);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  request_gl_attributes(bpp);
   if (SDL_SetVideoMode(640, 480, bpp, SDL_OPENGL) == nullptr) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return -1;
