@@ -8,8 +8,10 @@ if [ $# -eq 0 ]; then
 fi
 fifo_dir=$(mktemp -d)
 mkfifo "$fifo_dir/display"
-# -displayfd lets the server pick a free display number and tell us which.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo_dir/display" >/dev/null 2>&1 &
+# -displayfd lets the server pick a free display number and tell us which;
+# -noreset keeps it from resetting (and turning clients away) each time its
+# last client leaves.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$fifo_dir/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -rf "$fifo_dir"' EXIT
 if ! read -r -t 20 number <"$fifo_dir/display"; then

@@ -62,19 +62,10 @@ class GameRunTest : public TempDirTest {
     }
   }
 
-  // Waits until the screen shows the game's dark blue frame colour. A game
-  // that could not reach the freshly started X server at all is started again.
-  bool wait_for_first_frame(const std::string& game_dir = ".", bool remove_dir = false) {
+  // Waits until the screen shows the game's dark blue frame colour.
+  bool wait_for_first_frame() {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < until) {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        const std::string err = read_file_bytes(path() + "/stderr.txt");
-        if (err.rfind("Couldn't initialize SDL", 0) != 0 || remove_dir)
-          return false;
-        start(game_dir, remove_dir);
-      }
       unsigned char rgb[3] = {};
       if (screen_pixel(320, 240, rgb) && abs(rgb[0] - 3) <= 1 && abs(rgb[1] - 5) <= 1 &&
           abs(rgb[2] - 26) <= 1)
@@ -209,7 +200,7 @@ TEST_F(GameRunTest, ADamagedFileIsKeptAsideAndANewOneMade) {
 TEST_F(GameRunTest, AFolderWithoutAFileRunsOnDefaultsInMemory) {
   ASSERT_EQ(mkdir("gone", 0755), 0);
   start("gone", true);
-  ASSERT_TRUE(wait_for_first_frame("gone", true)) << printed();
+  ASSERT_TRUE(wait_for_first_frame()) << printed();
   kill(pid_, SIGTERM);
   ASSERT_EQ(wait_for_exit(), 0);
   const std::string text = output();

@@ -6,33 +6,18 @@
 #include "driver/entry.h"
 #include "driver/startup.h"
 
-static int try_open_window() {
-  if (SDL_Init(SDL_INIT_VIDEO) < 0)
-    return -1;
-  const int bpp = SDL_GetVideoInfo()->vfmt->BitsPerPixel;
-  request_gl_attributes(bpp);
-  if (SDL_SetVideoMode(640, 480, bpp, SDL_OPENGL) == nullptr) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return -1;
-  }
-  return 0;
-}
-
 int open_test_window() {
   static int opened = 0;
   if (opened)
     return 0;
-  // A freshly started Xvfb on a busy machine now and then turns the first
-  // connection away; a few tries ride that out.
-  for (int attempt = 0; attempt < 5 && !opened; attempt++) {
-    if (try_open_window() == 0)
-      opened = 1;
-    else
-      SDL_Delay(200);
-  }
-  if (!opened)
+  if (SDL_Init(SDL_INIT_VIDEO) < 0)
+    return -1;
+  const int bpp = SDL_GetVideoInfo()->vfmt->BitsPerPixel;
+  request_gl_attributes(bpp);
+  if (SDL_SetVideoMode(640, 480, bpp, SDL_OPENGL) == nullptr)
     return -1;
   atexit(SDL_Quit);
+  opened = 1;
   return 0;
 }
 

@@ -1,0 +1,123 @@
+#include "render/numeric.h"
+
+#include <cmath>
+
+#include "platform/clock.h"
+
+static double sine_table[SineTableSize];
+static double cosine_table[SineTableSize];
+
+void build_sine_tables() {
+  for (int k = 0; k < SineTableSize; k++) {
+    sine_table[k] = sin(k * SineTableStep);
+    cosine_table[k] = cos(k * SineTableStep);
+  }
+}
+
+double sin256(unsigned int step) { return sine_table[step & 255]; }
+
+double cos256(unsigned int step) { return cosine_table[step & 255]; }
+
+double angle_of(double dx, double dy) {
+  if (dx == 0.0)
+    return dy < 0.0 ? ThreeQuarterTurn : QuarterTurn;
+  if (dx < 0.0)
+    return HalfTurn + atan(dy / dx);
+  if (dy < 0.0)
+    return FullTurn + atan(dy / dx);
+  return atan(dy / dx);
+}
+
+double bound_value(double value, double upper, double lower) {
+  if (value > upper)
+    return upper;
+  if (value < lower)
+    return lower;
+  return value;
+}
+
+double spread_of(int random, double range) {
+  const double t = (random % 1000) * 0.001;
+  return (t + t * t * t) * range * 0.5;
+}
+
+double random_spread(double range) { return spread_of(random_signed(), range); }
+
+PolarOffset polar_between(double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1;
+  const double dy = y2 - y1;
+  PolarOffset result;
+  if (dx == 0.0) {
+    result.angle = dy < 0.0 ? ThreeQuarterTurn : QuarterTurn;
+    result.distance = sqrt(dy * dy);
+    return result;
+  }
+  result.angle = atan(dy / dx);
+  if (dx < 0.0)
+    result.angle += HalfTurn;
+  else if (dy < 0.0)
+    result.angle += FullTurn;
+  result.distance = sqrt(dy * dy + dx * dx);
+  return result;
+}
+
+double direction_between(const Vec3* from, const Vec3* to, Vec3* difference, Vec3* unit) {
+  difference->x = to->x - from->x;
+  difference->y = to->y - from->y;
+  difference->z = to->z - from->z;
+  const double distance = sqrt(difference->y * difference->y + difference->x * difference->x +
+                               difference->z * difference->z);
+  if (distance == 0.0) {
+    unit->x = 0.0;
+    unit->y = 0.0;
+    unit->z = 0.0;
+  } else {
+    unit->x = difference->x / distance;
+    unit->y = difference->y / distance;
+    unit->z = difference->z / distance;
+  }
+  return distance;
+}
+
+void turn_toward(const Vec3* from, const Vec3* target, Vec3* velocity, double turn) {
+  const double heading = angle_of(velocity->x, velocity->z);
+  const double side =
+      cos(-heading) * (target->z - from->z) + sin(-heading) * (target->x - from->x);
+  const double a = side < 0.0 ? -turn : turn;
+  const double vx = velocity->x;
+  const double vz = velocity->z;
+  velocity->x = vx * cos(a) - vz * sin(a);
+  velocity->z = vz * cos(a) + vx * sin(a);
+}
+
+void vec_add(Vec3* a, const Vec3* b) {
+  a->x += b->x;
+  a->y += b->y;
+  a->z += b->z;
+}
+
+void vec_sub(Vec3* a, const Vec3* b) {
+  a->x -= b->x;
+  a->y -= b->y;
+  a->z -= b->z;
+}
+
+void vec_scale(Vec3* a, double factor) {
+  a->x *= factor;
+  a->y *= factor;
+  a->z *= factor;
+}
+
+int within_distance(const Vec3* a, const Vec3* b, double radius) {
+  const double dx = b->x - a->x;
+  const double dy = b->y - a->y;
+  const double dz = b->z - a->z;
+  return sqrt(dz * dz + dy * dy + dx * dx) < radius ? 1 : 0;
+}
+
+int within_cylinder(const Vec3* a, const Vec3* b, double radius, double height) {
+  const double dx = b->x - a->x;
+  const double dy = b->y - a->y;
+  const double dz = b->z - a->z;
+  return sqrt(dz * dz + dx * dx) < radius && dy * dy < height * height ? 1 : 0;
+}
