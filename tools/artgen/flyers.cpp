@@ -133,13 +133,7 @@ void paint_armoured_carrier(cairo_t* cr, double, double, int) {
   cairo_clip(cr);
   cairo_rectangle(cr, 0, 84, 128, 16);
   cairo_clip(cr);
-  set_rgb(cr, rgb_hex(0xffd020));
-  cairo_paint(cr);
-  for (int i = -4; i < 8; i++) {
-    const double band[] = {i * 20.0, 100, i * 20.0 + 10, 100, i * 20.0 + 26, 84, i * 20.0 + 16, 84};
-    path_poly(cr, band, 4);
-    flat_shape(cr, Ink, 0);
-  }
+  hazard_stripes(cr, rgb_hex(0xffd020), 0, 128, 84, 100, 20);
   cairo_restore(cr);
   path_poly(cr, hex, 6);
   ink_line(cr, Ink, Line);

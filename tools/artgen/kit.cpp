@@ -128,6 +128,19 @@ void ink_line(cairo_t* cr, Rgb c, double width) {
   cairo_stroke(cr);
 }
 
+void hazard_stripes(cairo_t* cr, Rgb base, double left, double right, double top, double bottom,
+                    double pitch) {
+  set_rgb(cr, base);
+  cairo_paint(cr);
+  const double lean = bottom - top;
+  // Bands start at whole multiples of pitch, so the pattern keeps its place.
+  for (double x = floor((left - lean) / pitch) * pitch; x < right; x += pitch) {
+    const double band[] = {x, bottom, x + pitch / 2, bottom, x + pitch / 2 + lean, top, x + lean, top};
+    path_poly(cr, band, 4);
+    flat_shape(cr, Ink, 0);
+  }
+}
+
 void glint(cairo_t* cr, double x, double y, double rx, double ry, double alpha) {
   cairo_save(cr);
   cairo_translate(cr, x, y);

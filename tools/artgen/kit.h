@@ -42,6 +42,11 @@ void flat_shape(cairo_t* cr, Rgb base, double outline);
 // Outline only, for lines and open strokes.
 void ink_line(cairo_t* cr, Rgb c, double width);
 
+// Warning stripes: paints the current clip in base, then dark bands leaning
+// right, pitch apart, between top and bottom, across left..right.
+void hazard_stripes(cairo_t* cr, Rgb base, double left, double right, double top, double bottom,
+                    double pitch);
+
 // A small highlight on shiny round things, up and to the left.
 void glint(cairo_t* cr, double x, double y, double rx, double ry, double alpha = 0.9);
 // A soft radial halo behind bright things (shots, flames).

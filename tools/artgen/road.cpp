@@ -88,13 +88,7 @@ static void tower(cairo_t* cr) {
   cairo_save(cr);
   cairo_rectangle(cr, 24, 58, 80, 18);
   cairo_clip(cr);
-  set_rgb(cr, rgb_hex(0xffa020));
-  cairo_paint(cr);
-  for (int i = -2; i < 8; i++) {
-    const double band[] = {i * 18.0, 76, i * 18.0 + 9, 76, i * 18.0 + 27, 58, i * 18.0 + 18, 58};
-    path_poly(cr, band, 4);
-    flat_shape(cr, Ink, 0);
-  }
+  hazard_stripes(cr, rgb_hex(0xffa020), 24, 104, 58, 76, 18);
   cairo_restore(cr);
   cairo_rectangle(cr, 24, 58, 80, 18);
   ink_line(cr, Ink, 4);
