@@ -70,10 +70,7 @@ void paint_chain_head(cairo_t* cr, double, double, int frame) {
     ink_shape(cr, rgb_hex(0xffc840), 4);
     cairo_move_to(cr, 64 + s * 34, 34);
     cairo_curve_to(cr, 64 + s * 50, 20, 64 + s * 56, 10, 64 + s * 60, 6);
-    ink_line(cr, Ink, 7);
-    cairo_move_to(cr, 64 + s * 34, 34);
-    cairo_curve_to(cr, 64 + s * 50, 20, 64 + s * 56, 10, 64 + s * 60, 6);
-    ink_line(cr, dark, 3);
+    outlined_line(cr, dark, 3, 7);
   }
   if (frame == 1) {
     glow(cr, 64, 102, 30, rgb_hex(0xff8040), 1.0);
@@ -110,11 +107,7 @@ void paint_chain_segment(cairo_t* cr, double, double, int) {
     cairo_move_to(cr, 64 + s * 30, 70);
     cairo_line_to(cr, 64 + s * 54, 84);
     cairo_line_to(cr, 64 + s * 56, 112);
-    ink_line(cr, Ink, 11);
-    cairo_move_to(cr, 64 + s * 30, 70);
-    cairo_line_to(cr, 64 + s * 54, 84);
-    cairo_line_to(cr, 64 + s * 56, 112);
-    ink_line(cr, rgb_hex(0xffc840), 5);
+    outlined_line(cr, rgb_hex(0xffc840), 5, 11);
   }
   path_ellipse(cr, 64, 62, 44, 44);
   ink_shape(cr, steel, Line, 10);

@@ -84,10 +84,7 @@ void paint_ghost(cairo_t* cr, double, double, int frame) {
   for (double s = -1; s <= 1; s += 2) {
     cairo_move_to(cr, 64 + s * 34, 56);
     cairo_curve_to(cr, 64 + s * 46, 60, 64 + s * 50, 70 + wave * 0.5, 64 + s * 48, 80);
-    ink_line(cr, Ink, 9);
-    cairo_move_to(cr, 64 + s * 34, 56);
-    cairo_curve_to(cr, 64 + s * 46, 60, 64 + s * 50, 70 + wave * 0.5, 64 + s * 48, 80);
-    ink_line(cr, rgb_hex(0xd8fcff), 4);
+    outlined_line(cr, rgb_hex(0xd8fcff), 4, 9);
   }
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, 0.78);

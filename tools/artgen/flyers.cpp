@@ -45,10 +45,7 @@ void paint_wave_flyer(cairo_t* cr, double, double, int) {
     const double x = 34 + i * 15;
     cairo_move_to(cr, x, 66);
     cairo_curve_to(cr, x - 10, 80, x + 10, 94, x - 4 + (i & 1) * 8, 116);
-    ink_line(cr, Ink, 11);
-    cairo_move_to(cr, x, 66);
-    cairo_curve_to(cr, x - 10, 80, x + 10, 94, x - 4 + (i & 1) * 8, 116);
-    ink_line(cr, rgb_hex(0xff90e0), 5);
+    outlined_line(cr, rgb_hex(0xff90e0), 5, 11);
   }
   cairo_new_sub_path(cr);
   cairo_arc(cr, 64, 62, 44, M_PI, 2 * M_PI);

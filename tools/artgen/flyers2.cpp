@@ -81,11 +81,7 @@ void paint_weaver(cairo_t* cr, double, double, int firing) {
     cairo_move_to(cr, 64 + s * 30, 62);
     cairo_line_to(cr, 64 + s * 44, 48);
     cairo_line_to(cr, 64 + s * 48, 32);
-    ink_line(cr, Ink, 12);
-    cairo_move_to(cr, 64 + s * 30, 62);
-    cairo_line_to(cr, 64 + s * 44, 48);
-    cairo_line_to(cr, 64 + s * 48, 32);
-    ink_line(cr, shell, 6);
+    outlined_line(cr, shell, 6, 12);
     const double open = firing ? 0.7 : 0.15;
     for (int k = -1; k <= 1; k += 2) {
       const double a = -M_PI / 2 + k * open;
@@ -140,11 +136,7 @@ void paint_hopper(cairo_t* cr, double, double, int frame) {
     cairo_move_to(cr, leg[0], leg[1]);
     cairo_line_to(cr, leg[2], leg[3]);
     cairo_line_to(cr, leg[4], leg[5]);
-    ink_line(cr, Ink, 16);
-    cairo_move_to(cr, leg[0], leg[1]);
-    cairo_line_to(cr, leg[2], leg[3]);
-    cairo_line_to(cr, leg[4], leg[5]);
-    ink_line(cr, skin, 8);
+    outlined_line(cr, skin, 8, 16);
   } else {
     path_ellipse(cr, 88, 86, 20, 14);
     ink_shape(cr, skin, 4);

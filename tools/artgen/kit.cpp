@@ -120,12 +120,23 @@ void flat_shape(cairo_t* cr, Rgb base, double outline) {
   }
 }
 
-void ink_line(cairo_t* cr, Rgb c, double width) {
+static void stroke_round(cairo_t* cr, Rgb c, double width) {
   set_rgb(cr, c);
   cairo_set_line_width(cr, width);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
+  cairo_stroke_preserve(cr);
+}
+
+void ink_line(cairo_t* cr, Rgb c, double width) {
+  stroke_round(cr, c, width);
+  cairo_new_path(cr);
+}
+
+void outlined_line(cairo_t* cr, Rgb c, double width, double outline_width) {
+  stroke_round(cr, Ink, outline_width);
+  stroke_round(cr, c, width);
+  cairo_new_path(cr);
 }
 
 void hazard_stripes(cairo_t* cr, Rgb base, double left, double right, double top, double bottom,

@@ -41,6 +41,9 @@ void ink_blob(cairo_t* cr, Rgb base, double outline, double shade = -1.0);
 void flat_shape(cairo_t* cr, Rgb base, double outline);
 // Outline only, for lines and open strokes.
 void ink_line(cairo_t* cr, Rgb c, double width);
+// An open stroke with a dark outline: the path in Ink at outline_width, then
+// in c at width on top.
+void outlined_line(cairo_t* cr, Rgb c, double width, double outline_width);
 
 // Warning stripes: paints the current clip in base, then dark bands leaning
 // right, pitch apart, between top and bottom, across left..right.

@@ -122,10 +122,7 @@ static void cloud(cairo_t* cr) {
 static void palm(cairo_t* cr) {
   cairo_move_to(cr, 34, 124);
   cairo_curve_to(cr, 36, 96, 28, 64, 34, 34);
-  ink_line(cr, Ink, 14);
-  cairo_move_to(cr, 34, 124);
-  cairo_curve_to(cr, 36, 96, 28, 64, 34, 34);
-  ink_line(cr, rgb_hex(0xb07840), 7);
+  outlined_line(cr, rgb_hex(0xb07840), 7, 14);
   for (int i = 0; i < 5; i++) {
     cairo_move_to(cr, 33, 100 - i * 14);
     cairo_line_to(cr, 39, 98 - i * 14);

@@ -316,10 +316,7 @@ static void near_ruins(cairo_t* cr) {
         // a girder sticking out
         cairo_move_to(cr, x + w / 2, top + 20);
         cairo_line_to(cr, x + w / 2 + 14, top + 8);
-        ink_line(cr, Ink, 6);
-        cairo_move_to(cr, x + w / 2, top + 20);
-        cairo_line_to(cr, x + w / 2 + 14, top + 8);
-        ink_line(cr, rgb_hex(0xe06a40), 3);
+        outlined_line(cr, rgb_hex(0xe06a40), 3, 6);
       }
     }
   }
