@@ -1,3 +1,88 @@
 #include "objects/actors.h"
 
-int update_actors(int) { return 64; }
+#include "objects/controllers.h"
+#include "objects/figures.h"
+#include "objects/object_types.h"
+#include "objects/sprite_object.h"
+#include "objects/upkeep.h"
+
+Actor actors[ActorSlots];
+int next_slot_hint = 0;
+int last_dispatch_tick = 0;
+
+namespace {
+
+int trait_byte(int traits, int byte) { return static_cast<signed char>((traits >> (8 * byte)) & 0xff); }
+
+}  // namespace
+
+int hit_shape_of(const Actor* a) { return trait_byte(a->traits, 0); }
+int reaction_of(const Actor* a) { return trait_byte(a->traits, 1); }
+int kind_of(const Actor* a) { return trait_byte(a->traits, 2); }
+
+void set_reaction(Actor* a, int reaction) {
+  a->traits = (a->traits & ~0xff00) | ((reaction & 0xff) << 8);
+}
+
+Actor* linked_actor(const Actor* a) { return &actors[a->link & (ActorSlots - 1)]; }
+
+int spawn_actor(int type, int look, int age, const Vec3* pos, const Vec3* vel, const Vec3* aux) {
+  int slot = -1;
+  for (int i = 0; i < ActorSlots; i++) {
+    const int candidate = (next_slot_hint + i) & (ActorSlots - 1);
+    if (actors[candidate].type == 0) {
+      slot = candidate;
+      break;
+    }
+  }
+  if (slot < 0)
+    return -1;
+  next_slot_hint = slot + 1;
+
+  Actor* a = &actors[slot];
+  const ObjectTypeRow* row = object_type_row(type);
+  a->hp = starting_hit_points(&row->hp);
+  a->traits = row->hit_shape + 256 * row->reaction + 65536 * row->kind;
+  a->size = row->size;
+  a->phase = row->age_rule == AgeIsAge ? 0 : age;
+  a->pos = *pos;
+  a->vel = *vel;
+  a->aux = *aux;
+  a->type = type;
+  a->look = look;
+  a->age = row->age_rule == AgeToPhase ? 0 : age;
+  a->lock_timer = 0;
+  // link, param1, interval and lifetime stay as the previous occupant left them
+  return slot;
+}
+
+int spawn_actor_ex(int type, int look, int age, int param1, int interval, int lifetime,
+                   const Vec3* pos, const Vec3* vel, const Vec3* aux) {
+  const int slot = spawn_actor(type, look, age, pos, vel, aux);
+  if (slot < 0)
+    return -1;
+  actors[slot].param1 = param1;
+  actors[slot].interval = interval == 0 ? 65536 : interval;
+  actors[slot].lifetime = lifetime;
+  return slot;
+}
+
+int update_actors(int tick) {
+  const int frozen = tick == last_dispatch_tick;
+  last_dispatch_tick = tick;
+  for (int slot = 0; slot < ActorSlots; slot++) {
+    Actor* a = &actors[slot];
+    if (a->type == 0)
+      continue;
+    a->lock_timer -= 1;
+    if (!frozen)
+      actor_upkeep(slot);
+    switch (kind_of(a)) {
+      case KindModel: run_model_object(tick, slot, frozen); break;
+      case KindSprite: run_sprite_object(tick, slot, frozen); break;
+      case KindController: run_controller(tick, slot, frozen); break;
+      default: break;
+    }
+  }
+  return 64;
+}

@@ -1,4 +1,17 @@
-// The player's shots.
+// The player's shots and the lock-on list they consume.
 #pragma once
+#include "objects/actors.h"
 
+const int ShotSlots = 8;
+const int LockListSize = 4;
+
+enum ShotKind { ShotFree = 0, ShotStraight = 1, ShotHoming = 2, ShotBlast = 3, ShotDeflected = 4 };
+
+extern Actor player_shots[ShotSlots];
+extern int lock_list[LockListSize];
+extern int lock_count;
+extern int lock_cursor;
+
+// Index of the entry used, or 8 when the list was full.
+int fire_player_shot(double x, double y, double z);
 int update_player_shots(int tick);

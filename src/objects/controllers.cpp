@@ -1,0 +1,3 @@
+#include "objects/controllers.h"
+
+void run_controller(int, int, int) {}

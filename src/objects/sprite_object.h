@@ -1,0 +1,40 @@
+// The frame every Sprite actor goes through each tick, and the small shared
+// operations that the per-type steps use.
+#pragma once
+#include "objects/actors.h"
+
+// Working values of one run of the sprite frame.
+struct SpriteFrame {
+  int slot;
+  int a0;          // age before this run
+  int next_type;   // written back into type at the end; 0 frees the slot
+  int frame_look;  // texture slot drawn this tick
+  int phase_v;     // written back into phase at the end
+  int hp0;         // hit points at the start of the run
+  double angle;    // degrees
+  Rgba tint;
+  double width;    // negative mirrors the picture
+  double height;
+  int visible;
+};
+
+// One per-type step, run as the middle of the frame.
+typedef void (*SpriteStep)(Actor* a, SpriteFrame* f);
+
+void run_sprite_object(int tick, int slot, int frozen);
+
+// Shared steps.
+void road_ride(Actor* a);
+void flap(SpriteFrame* f);
+void face_travel(const Actor* a, SpriteFrame* f);
+void lock_tilt(const Actor* a, SpriteFrame* f, double k);
+void expire_by_age(const Actor* a, SpriteFrame* f);
+void expire_off_view(SpriteFrame* f);
+
+// Shared operations.
+double aim_at_player(const Vec3* pos, Vec3* vel_out, double speed);
+int fire_at_player(int type, int look, int age, int period, double speed, const Vec3* pos, int flash);
+int toss_item(int type, double speed, const Vec3* pos);
+int toss_item_special(int type, double speed, const Vec3* pos);
+void spread_blast(double x, double y, double z);
+int emit_effect(int look, int age, int period, double size, Vec3 pos, Vec3 vel);

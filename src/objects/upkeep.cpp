@@ -1,0 +1,3 @@
+#include "objects/upkeep.h"
+
+int actor_upkeep(int) { return 0; }
