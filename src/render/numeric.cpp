@@ -121,3 +121,15 @@ int within_cylinder(const Vec3* a, const Vec3* b, double radius, double height) 
   const double dz = b->z - a->z;
   return sqrt(dz * dz + dx * dx) < radius && dy * dy < height * height ? 1 : 0;
 }
+
+int whole_part(double value) {
+  if (value != value)
+    return 0;
+  if (value >= 2147483647.0)
+    return 2147483647;
+  if (value <= -2147483648.0)
+    return -2147483647 - 1;
+  return static_cast<int>(value);
+}
+
+int wrapping_increment(int value) { return static_cast<int>(static_cast<unsigned int>(value) + 1u); }

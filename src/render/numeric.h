@@ -44,3 +44,9 @@ int within_distance(const Vec3* a, const Vec3* b, double radius);
 // 1 when b lies inside the vertical cylinder of radius around a, reaching
 // height above and below it, else 0.
 int within_cylinder(const Vec3* a, const Vec3* b, double radius, double height);
+
+// A double that becomes an int (a whole part, a table index, a divisor):
+// truncated toward zero, clamped to the int range, NaN as 0.
+int whole_part(double value);
+// value + 1, wrapping at the int limit instead of overflowing.
+int wrapping_increment(int value);
