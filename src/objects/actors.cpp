@@ -9,6 +9,7 @@
 Actor actors[ActorSlots];
 int next_slot_hint = 0;
 int last_dispatch_tick = 0;
+int lost_spawns[LastObjectType + 1];
 
 namespace {
 
@@ -35,8 +36,10 @@ int spawn_actor(int type, int look, int age, const Vec3* pos, const Vec3* vel, c
       break;
     }
   }
-  if (slot < 0)
+  if (slot < 0) {
+    lost_spawns[type >= 1 && type <= LastObjectType ? type : 0] += 1;
     return -1;
+  }
   next_slot_hint = slot + 1;
 
   Actor* a = &actors[slot];

@@ -102,6 +102,9 @@ enum ObjectType {
 extern Actor actors[ActorSlots];
 extern int next_slot_hint;      // the slot after the one taken last, not wrapped
 extern int last_dispatch_tick;  // tick of the previous update_actors call
+// Spawns refused for want of a free slot, by type (types outside the table
+// count under 0). Read by tools and tests.
+extern int lost_spawns[LastObjectType + 1];
 
 // Bytes of traits, each read as a signed 8-bit number.
 int hit_shape_of(const Actor* a);
