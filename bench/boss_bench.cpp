@@ -1,9 +1,12 @@
 // A boss stage at its busiest: each boss formation at full size with its
 // bullets in flight and the effect ring full, in a stage whose timetable is
-// empty. Two measures per boss, each frame timed on its own: the drawn frame
-// (one play frame of the mode machine: logic, the sorted queue, HUD, swap,
-// finished) and the logic tick alone (the queue dropped, as a skipped frame
-// does). Counters report the median and the 99th percentile in microseconds.
+// empty. Two measures per boss, each frame timed on its own: the logic tick
+// alone (the gameplay tick with the queue dropped, run before any window is
+// open so that its immediate drawing costs nothing) and the drawn frame (one
+// play frame of the mode machine: logic, the sorted queue, HUD, swap,
+// finished). Counters report the median and the 99th percentile in
+// microseconds, of the wall clock and of the process's CPU time (which a
+// machine busy with other work leaves nearly unchanged).
 //
 //   boss_bench [benchmark options]    measure
 //   boss_bench --show TYPE [FRAMES [PREFIX]]
@@ -20,6 +23,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <string>
 #include <vector>
 
 #include "driver/entry.h"
@@ -29,6 +34,7 @@
 #include "objects/actors.h"
 #include "platform/clock.h"
 #include "render/draw_queue.h"
+#include "render/numeric.h"
 #include "render/texture.h"
 #include "stage/effects.h"
 #include "stage/game_start.h"
@@ -73,7 +79,11 @@ const BossScene* scene_of(int type) {
 }
 
 int open_window() {
-  if (SDL_Init(SDL_INIT_VIDEO) < 0)
+  static int opened = 0;
+  if (opened)
+    return 0;
+  opened = 1;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0)
     return -1;
   const int bpp = SDL_GetVideoInfo()->vfmt->BitsPerPixel;
   request_gl_attributes(bpp);
@@ -189,40 +199,41 @@ double percentile(std::vector<double> v, double p) {
 
 typedef std::chrono::steady_clock Clock;
 
-void report(benchmark::State& state, const std::vector<double>& us) {
-  state.counters["median_us"] = percentile(us, 0.5);
-  state.counters["p99_us"] = percentile(us, 0.99);
-  state.counters["actors"] = live_actors();
+double cpu_us() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e6 + t.tv_nsec * 1e-3;
 }
 
-void BM_BossDrawnFrame(benchmark::State& state) {
-  const BossScene* sc = &scenes[state.range(0)];
-  state.SetLabel(std::to_string(sc->type));
-  make_busy(sc);
-  std::vector<double> us;
-  us.reserve(4096);
-  int n = 0;
-  for (auto _ : state) {
-    if (n++ % RestoreEvery == 0) {
-      state.PauseTiming();
-      restore_snapshot(&busy);
-      state.ResumeTiming();
-    }
-    const Clock::time_point t0 = Clock::now();
-    run_frame(Play);
-    glFinish();
-    us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+// Wall and CPU microseconds of every sample.
+struct Samples {
+  std::vector<double> wall;
+  std::vector<double> cpu;
+  Clock::time_point wall0;
+  double cpu0;
+  void start() {
+    wall0 = Clock::now();
+    cpu0 = cpu_us();
   }
-  report(state, us);
+  void stop() {
+    cpu.push_back(cpu_us() - cpu0);
+    wall.push_back(std::chrono::duration<double, std::micro>(Clock::now() - wall0).count());
+  }
+};
+
+void report(benchmark::State& state, const Samples& s) {
+  state.counters["median_us"] = percentile(s.wall, 0.5);
+  state.counters["p99_us"] = percentile(s.wall, 0.99);
+  state.counters["cpu_median_us"] = percentile(s.cpu, 0.5);
+  state.counters["cpu_p99_us"] = percentile(s.cpu, 0.99);
+  state.counters["actors"] = live_actors();
 }
-BENCHMARK(BM_BossDrawnFrame)->DenseRange(0, SceneCount - 1)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void BM_BossLogicTick(benchmark::State& state) {
   const BossScene* sc = &scenes[state.range(0)];
   state.SetLabel(std::to_string(sc->type));
   make_busy(sc);
-  std::vector<double> us;
-  us.reserve(8192);
+  Samples samples;
   int n = 0;
   for (auto _ : state) {
     if (n++ % RestoreEvery == 0) {
@@ -230,14 +241,39 @@ void BM_BossLogicTick(benchmark::State& state) {
       restore_snapshot(&busy);
       state.ResumeTiming();
     }
-    const Clock::time_point t0 = Clock::now();
+    samples.start();
     play_tick();
     flush_draw_queue(-1);
-    us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    samples.stop();
   }
-  report(state, us);
+  report(state, samples);
 }
 BENCHMARK(BM_BossLogicTick)->DenseRange(0, SceneCount - 1)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+void BM_BossDrawnFrame(benchmark::State& state) {
+  if (open_window() != 0) {
+    state.SkipWithError("no OpenGL window or pictures");
+    return;
+  }
+  const BossScene* sc = &scenes[state.range(0)];
+  state.SetLabel(std::to_string(sc->type));
+  make_busy(sc);
+  Samples samples;
+  int n = 0;
+  for (auto _ : state) {
+    if (n++ % RestoreEvery == 0) {
+      state.PauseTiming();
+      restore_snapshot(&busy);
+      state.ResumeTiming();
+    }
+    samples.start();
+    run_frame(Play);
+    glFinish();
+    samples.stop();
+  }
+  report(state, samples);
+}
+BENCHMARK(BM_BossDrawnFrame)->DenseRange(0, SceneCount - 1)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The picture on the screen as a binary PPM.
 void write_screen(const char* path) {
@@ -283,11 +319,13 @@ int show(int type, int frames, const char* prefix) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (open_window() != 0) {
-    fprintf(stderr, "boss_bench: no OpenGL window or pictures: %s\n", SDL_GetError());
-    return 1;
-  }
+  SDL_Init(0);
+  build_sine_tables();
   if (argc >= 3 && strcmp(argv[1], "--show") == 0) {
+    if (open_window() != 0) {
+      fprintf(stderr, "boss_bench: no OpenGL window or pictures: %s\n", SDL_GetError());
+      return 1;
+    }
     const int frames = argc >= 4 ? std::max(4, atoi(argv[3])) : 600;
     const int r = show(atoi(argv[2]), frames, argc >= 5 ? argv[4] : nullptr);
     SDL_Quit();
