@@ -11,8 +11,9 @@
 //   boss_bench [benchmark options]    measure
 //   boss_bench --show TYPE [FRAMES [PREFIX]]
 //       plays that boss's stage (24, 30, 38, 40 or 43) at game speed for a look
-//       at it; with PREFIX, writes the screen at four moments to PREFIX-1.ppm
-//       to PREFIX-4.ppm
+//       at it, and a little before halfway shoots the boss down (all but the
+//       trail boss, which cannot be shot); with PREFIX, writes the screen at
+//       four moments to PREFIX-1.ppm to PREFIX-4.ppm
 #include <SDL.h>
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -57,11 +58,13 @@ struct BossScene {
 // clang-format off
 const BossScene scenes[] = {
 //  type           look stage  pos                   vel              aux              warm-up
-  {Mothership,     93,  1,     {0, 120, 2600},       {150, 2, 2},     {0, 0, 0},       250},
-  {Fortress,       98,  2,     {0, 150, 4600},       {8, 2, 0},       {0, 0, 0},       600},
+  {Mothership,     93,  1,     {0, 120, 1900},       {150, 2, 2},     {0, 0, 0},       250},
+  {Fortress,       98,  2,     {0, 150, 3700},       {8, 2, 0},       {0, 0, 0},       600},
   {ArmBoss,        40,  4,     {0, 180, 2200},       {4, 0, 4},       {0, 0, 0},       120},
-  {ChainSpawner,   0,   5,     {-300, 120, 2600},    {6, 1, 8},       {0, 0, 0},       130},
+  {ChainSpawner,   0,   5,     {-300, 120, 2600},    {5, 1, 3},       {0, 0, 0},       130},
   {TrailBoss,      108, 6,     {-900, 160, 3200},    {6, 0, -8},      {0, 0, 1500},    700},
+  // The same stage and extras without a boss, for comparison.
+  {NoObject,       0,   1,     {0, 120, 2600},       {0, 0, 0},       {0, 0, 0},       250},
 };
 // clang-format on
 
@@ -157,7 +160,7 @@ void start_boss_stage(const BossScene* sc) {
   if (sc->type == ChainSpawner)
     spawn_actor_ex(ChainSpawner, 0, 0, 0, ChainInterval, ChainInterval * (ChainMembers - 1), &sc->pos,
                    &sc->vel, &sc->aux);
-  else
+  else if (sc->type != NoObject)
     spawn_actor(sc->type, sc->look, 0, &sc->pos, &sc->vel, &sc->aux);
 }
 
@@ -290,6 +293,21 @@ void write_screen(const char* path) {
   fclose(f);
 }
 
+// A straight shot on the boss, which has one hit point left.
+void shoot_down(int type) {
+  const int target = type == ChainSpawner ? ChainHead : type;
+  for (Actor& a : actors) {
+    if (a.type != target)
+      continue;
+    a.hp = 1;
+    player_shots[0].type = ShotStraight;
+    player_shots[0].age = 0;
+    player_shots[0].pos = a.pos;
+    player_shots[0].vel = {0, 0, 0};
+    return;
+  }
+}
+
 // Plays a boss's stage at game speed, as the game's loop paces it.
 int show(int type, int frames, const char* prefix) {
   const BossScene* sc = scene_of(type);
@@ -300,6 +318,8 @@ int show(int type, int frames, const char* prefix) {
   start_boss_stage(sc);
   for (int i = 0; i < frames; i++) {
     const Uint32 t0 = SDL_GetTicks();
+    if (i == frames * 45 / 100)
+      shoot_down(type);
     run_frame(Play);
     SDL_PumpEvents();
     const Uint32 spent = SDL_GetTicks() - t0;
