@@ -197,6 +197,20 @@ TEST_F(TrailBossTest, FillsThePlayersFreeShotsDuringItsAttack) {
   }
 }
 
+// At 10800 it takes its fixed velocity up and away and is freed beyond the
+// far edge, paying nothing and leaving nothing.
+TEST_F(TrailBossTest, LeavesBeyondTheFarEdgeAfter10800) {
+  start(10790, {0, 240, 5850}, {0, 0, 0}, {0, 0, 5850}, 5);
+  fly(11);
+  for (int i = 0; i < 20 && actors[boss].type == TrailBoss; i++)
+    run_slot(boss, 1);
+  EXPECT_EQ(actors[boss].type, 0);
+  EXPECT_GT(actors[boss].pos.z, 6000);
+  EXPECT_EQ(score, 0);
+  EXPECT_EQ(count(Wreck), 0);
+  EXPECT_EQ(count(StageEndCue), 0);
+}
+
 TEST_F(TrailBossTest, HeadRoarsFrom451To2999AndAfter10430) {
   struct Picture {
     int age;
