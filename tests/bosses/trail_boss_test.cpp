@@ -81,7 +81,7 @@ TEST_F(TrailBossTest, DelayedBossRecordsItsPathInTheRing) {
   EXPECT_DOUBLE_EQ(queued[0].z, head_at(-7).z);
 }
 
-// Part 1 compares itself with the head: a line flying sideways shows the
+// The first body part compares itself with the head: a line flying sideways shows the
 // joints side on, facing its travel; a line flying in depth shows them end on.
 TEST_F(TrailBossTest, JointPicturesFollowTheLinesDirection) {
   struct Line {
