@@ -29,7 +29,6 @@ int frame_number = 0;
 int last_frame_tick = 0;
 int frame_skip = 2;
 
-static const int NewGameSound = 22;
 static const double DegreesPerRadian = 57.29577951471995;
 static const double OneOver9600 = 0.00010416666666666667;
 
@@ -62,13 +61,13 @@ int run_frame(int mode) {
   int r;
   switch (mode) {
     case NewGame:
-      play_sound(NewGameSound);
+      play_sound(SndNewGame);
       mode_frames = 0;
       start_game(key_down(StartStageKey) ? StartStageIndex : 0);
       r = Play;
       break;
     case GameOver:
-      music_command(1);
+      music_command(MusicPause);
       last_rank = enter_ranking(score);
       r = AfterRanking;
       break;
@@ -121,7 +120,7 @@ int mode_step(int requested) {
       if (button_start()) {
         while (button_start()) {
         }
-        music_command(3);
+        music_command(MusicResume);
         next = Play;
       }
       if (escape_pressed())
@@ -163,7 +162,7 @@ int play_tick() {
   int r = Play;
   while (button_start() && stage_tick > 120 && player_phase < 4) {
     r = Paused;
-    music_command(1);
+    music_command(MusicPause);
   }
   return stage_tick == -1 ? GameOver : r;
 }

@@ -3,34 +3,16 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 
-const char music_names[MusicTracks][MusicNameSize] = {
-    "",
-    "BreakingNow.ogg",
-    "SurfAvenue.ogg",
-    "TradingPlaces.ogg",
-    "TVStarTonight.ogg",
-    "PopNews60.ogg",
-    "NowWeDance.ogg",
-    "EndlessRoad20.ogg",
-    "bgm00.mp3",
-    "bgm01.mp3",
-    "bgm02.mp3",
-    "bgm03.mp3",
-    "bgm04.mid",
-    "bgm05.mid",
-    "bgm06.mid",
-    "bgm07.mid",
-};
 
 int music_enabled = 1;
 
 static Mix_Chunk* sound_chunks[SoundSlots];
 static int next_sound_id = 0;
 static Mix_Music* music = nullptr;
-
-enum MusicCommand { MusicPause = 1, MusicPlay, MusicResume, MusicRewind, MusicStop };
 
 static const int AudioRate = 44100;
 static const Uint16 AudioFormat = 0x8010;  // signed 16-bit little-endian
@@ -114,7 +96,7 @@ void music_command(int code) {
       break;
     case MusicPlay:
       if (Mix_PlayingMusic() == 0 && Mix_PlayMusic(music, 1) == -1)
-        printf("Mix_PlayMusicError(0x%p,1)", static_cast<void*>(music));
+        printf("Mix_PlayMusicError(0x%" PRIxPTR ",1)", reinterpret_cast<uintptr_t>(music));
       break;
     case MusicResume:
       Mix_ResumeMusic();

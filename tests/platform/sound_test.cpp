@@ -56,7 +56,7 @@ class SoundTest : public TempDirTest {
   }
   void TearDown() override {
     Mix_HaltChannel(-1);
-    music_command(5);
+    music_command(MusicStop);
     set_music_enabled(1);
     TempDirTest::TearDown();
   }
@@ -110,7 +110,7 @@ TEST_F(SoundTest, MusicOffLoadsAndPlaysNothing) {
   set_music_enabled(0);
   StdoutCapture out;
   load_music("song.wav");
-  music_command(2);
+  music_command(MusicPlay);
   EXPECT_EQ(out.finish(), "");
   EXPECT_EQ(music_loaded(), 0);
   EXPECT_EQ(Mix_PlayingMusic(), 0);
@@ -121,27 +121,27 @@ TEST_F(SoundTest, MusicCommandsPlayPauseResumeAndStop) {
   load_music("song.wav");
   ASSERT_EQ(music_loaded(), 1);
   EXPECT_EQ(Mix_PlayingMusic(), 0);  // loading does not start it
-  music_command(2);
+  music_command(MusicPlay);
   EXPECT_EQ(Mix_PlayingMusic(), 1);
-  music_command(1);
+  music_command(MusicPause);
   EXPECT_EQ(Mix_PausedMusic(), 1);
-  music_command(3);
+  music_command(MusicResume);
   EXPECT_EQ(Mix_PausedMusic(), 0);
-  music_command(4);
+  music_command(MusicRewind);
   music_command(99);
   EXPECT_EQ(Mix_PlayingMusic(), 1);
   // A new track stops the old one at once.
   load_music("song.wav");
   EXPECT_EQ(Mix_PlayingMusic(), 0);
-  music_command(5);
+  music_command(MusicStop);
   EXPECT_EQ(music_loaded(), 0);
 }
 
 TEST_F(SoundTest, MissingMusicIsReportedWithoutALineEnd) {
   StdoutCapture out;
   load_music("resources/none.ogg");
-  music_command(2);
+  music_command(MusicPlay);
   const std::string text = out.finish();
-  EXPECT_EQ(text.rfind("Mix_LoadMUSError (\"resources/none.ogg\")Mix_PlayMusicError(0x", 0), 0u) << text;
-  EXPECT_EQ(text.substr(text.size() - 3), ",1)");
+  // No track: the handle shows as 0x0, with one "0x" as the text reads.
+  EXPECT_EQ(text, "Mix_LoadMUSError (\"resources/none.ogg\")Mix_PlayMusicError(0x0,1)");
 }
