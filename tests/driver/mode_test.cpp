@@ -187,9 +187,13 @@ TEST_F(ModeTest, PauseIsAllowedAfterStageTick120AndHoldsTheMusicUntilPlayResumes
   start_a_track();
   ASSERT_TRUE(fake_key(SDLK_SPACE, true));
   stage_tick = 119;
-  EXPECT_EQ(mode_step(Play) & ModeMask, Play);  // the tick made it 120: not yet
+  {
+    DelayedKey release(SDLK_SPACE, false, 200);  // should it pause, it ends
+    EXPECT_EQ(mode_step(Play) & ModeMask, Play);  // the tick made it 120: not yet
+  }
   ASSERT_EQ(stage_tick, 120);
   EXPECT_EQ(Mix_PausedMusic(), 0);
+  ASSERT_TRUE(fake_key(SDLK_SPACE, true));
   {
     DelayedKey release(SDLK_SPACE, false, 200);
     EXPECT_EQ(mode_step(0) & ModeMask, Paused);  // tick 121
