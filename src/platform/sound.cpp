@@ -6,6 +6,7 @@
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 
 int music_enabled = 1;
@@ -42,14 +43,22 @@ void load_sounds(int first, int last) {
 
 int load_sound(const char* path) {
   const int id = next_sound_id;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path, "rb"), 1);
+  SDL_RWops* file = SDL_RWFromFile(path, "rb");
+  Mix_Chunk* chunk = file != nullptr ? Mix_LoadWAV_RW(file, 1) : nullptr;
   // Ids past the table are counted but not kept, so the numbering still holds.
   if (id >= 0 && id < SoundSlots)
     sound_chunks[id] = chunk;
   else if (chunk != nullptr)
     Mix_FreeChunk(chunk);
-  if (chunk == nullptr)
-    printf("Mix_LoadWAVError:%d %s\n", id, SDL_GetError());
+  if (chunk == nullptr) {
+    // SDL's text names a file that cannot be opened; one that opens but does
+    // not decode gets its name put in front.
+    const char* why = SDL_GetError();
+    if (strstr(why, path) != nullptr)
+      printf("Mix_LoadWAVError:%d %s\n", id, why);
+    else
+      printf("Mix_LoadWAVError:%d %s: %s\n", id, path, why);
+  }
   next_sound_id++;
   return id;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <sys/stat.h>
@@ -79,11 +80,18 @@ TEST_F(SoundTest, EffectIdsChannelsAndTheCutRule) {
     const std::string name = "resources/s" + std::to_string(n) + ".aif";
     ASSERT_TRUE(write_file_bytes(name, tone_wav(n == 1000 ? 3000 : 2000, 440 + n - 1000)));
   }
+  ASSERT_TRUE(write_file_bytes("resources/s1004.aif", "not a sound at all"));
   StdoutCapture out;
-  load_sounds(1000, 1003);
+  load_sounds(1000, 1004);
   const std::string text = out.finish();
-  EXPECT_EQ(text.rfind("Mix_LoadWAVError:2 ", 0), 0u) << text;
-  EXPECT_EQ(text.find("Mix_LoadWAVError", 5), std::string::npos) << text;
+  // One line for each file that fails, naming it: missing, then undecodable.
+  const size_t end = text.find('\n');
+  ASSERT_NE(end, std::string::npos) << text;
+  const std::string missing = text.substr(0, end + 1), broken = text.substr(end + 1);
+  EXPECT_EQ(missing.rfind("Mix_LoadWAVError:2 ", 0), 0u) << text;
+  EXPECT_NE(missing.find("resources/s1002.aif"), std::string::npos) << text;
+  EXPECT_EQ(broken.rfind("Mix_LoadWAVError:4 resources/s1004.aif", 0), 0u) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
   EXPECT_EQ(text.back(), '\n');
 
   for (int i = 0; i < SoundChannels; i++)
