@@ -13,7 +13,10 @@ state=$2
 
 stop_server() {
   local number pid
-  if [ -f "$state" ] && read -r number pid <"$state"; then
+  # Only a server this script started: the pid of a server that has gone may
+  # since belong to another process.
+  if [ -f "$state" ] && read -r number pid <"$state" &&
+     [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Xvfb ]; then
     kill "$pid" 2>/dev/null
   fi
   rm -f "$state"
@@ -40,7 +43,9 @@ owner=$PPID
   while kill -0 "$owner" 2>/dev/null && kill -0 "$server" 2>/dev/null; do
     sleep 1
   done
-  kill "$server" 2>/dev/null
+  if kill "$server" 2>/dev/null; then
+    rm -f "$state"  # ended here: the run that started it is gone
+  fi
 ) </dev/null >/dev/null 2>&1 &
 if ! read -r -t 20 number <"$fifo_dir/display"; then
   echo "xvfb-server: Xvfb did not start" >&2
