@@ -198,12 +198,12 @@ std::string today() {
 }
 
 TEST_F(GameFlowTest, AGameFromStartToTheRankingIsSavedWithItsDateAndTheCoinAward) {
-  make_resources();
-  start();
+  ASSERT_NO_FATAL_FAILURE(make_resources());
+  ASSERT_NO_FATAL_FAILURE(start());
   ASSERT_TRUE(wait_for(coloured, 30)) << printed();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  press(SDLK_SPACE);  // the title screen
-  press(SDLK_SPACE);  // a new game
+  ASSERT_NO_FATAL_FAILURE(press(SDLK_SPACE));  // the title screen
+  ASSERT_NO_FATAL_FAILURE(press(SDLK_SPACE));  // a new game
   std::this_thread::sleep_for(std::chrono::seconds(2));
   ASSERT_FALSE(centre_is(frame_colour)) << "no game under way";
 
@@ -211,7 +211,7 @@ TEST_F(GameFlowTest, AGameFromStartToTheRankingIsSavedWithItsDateAndTheCoinAward
   // then the bare frame of the coin award until the ranking picture comes.
   ASSERT_TRUE(wait_for(frame_colour, 150)) << "the game did not end";
   ASSERT_TRUE(wait_for(not_frame_colour, 20)) << "the award did not end";
-  press(SDLK_ESCAPE);
+  ASSERT_NO_FATAL_FAILURE(press(SDLK_ESCAPE));
   ASSERT_EQ(wait_for_exit(20), 0) << printed();
 
   const std::string bytes = read_file_bytes("braxel.pref");
