@@ -272,11 +272,12 @@ void BM_DrawnFrame(benchmark::State& state) {
 BENCHMARK(BM_DrawnFrame)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 // Heap allocations in 1,000 ticks of logic (must be none), and in 1,000 drawn
-// frames, where the GL driver's and the X library's own allocations show.
+// frames, where the GL driver's and the X library's own allocations show;
+// by_game counts those called from the game's code.
 void BM_HeapAllocations(benchmark::State& state) {
   const bool drawn = state.range(0) != 0;
   frame_skip = 2;
-  long counted = 0;
+  HeapCount counted = {0, 0};
   for (auto _ : state) {
     restore_world(&saved);
     run_frame(Play);  // once outside the count: the driver sets up its buffers
@@ -299,7 +300,8 @@ void BM_HeapAllocations(benchmark::State& state) {
       restore_gl(gl);
     glFinish();
   }
-  state.counters["allocations"] = static_cast<double>(counted);
+  state.counters["allocations"] = static_cast<double>(counted.all);
+  state.counters["by_game"] = static_cast<double>(counted.from_program);
 }
 BENCHMARK(BM_HeapAllocations)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
