@@ -217,6 +217,7 @@ void report_percentiles(benchmark::State& state) {
   state.counters["p99_us"] = percentile(wall_samples, sample_count, 99);
   state.counters["cpu_median_us"] = percentile(cpu_samples, sample_count, 50);
   state.counters["cpu_p99_us"] = percentile(cpu_samples, sample_count, 99);
+  restore_world(&saved);  // the house each tick started from
   state.counters["actors"] = live_actors();
   state.counters["effects"] = live_effects();
   state.counters["shots"] = live_shots();
