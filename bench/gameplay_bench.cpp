@@ -314,6 +314,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   build_world();
+  if (texture_table[0] == 0)
+    fprintf(stderr, "gameplay_bench: no pictures in resources/; run it from the build folder\n");
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
