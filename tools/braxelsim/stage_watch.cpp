@@ -1,5 +1,6 @@
 #include "stage_watch.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "stage/game_state.h"
@@ -24,6 +25,63 @@ int tick_before = 0;
 int lives_before = 0;
 
 const int AllClearPhase = 9;
+const int FallingPhase = 5;
+
+FILE* events = nullptr;
+int frame = 0;
+int phase_before = 0;
+// What touched the player after the previous tick, for the fall it causes.
+int touching[ActorSlots];  // slots
+Actor touching_actor[ActorSlots];
+Vec3 touched_at;
+int touching_count = 0;
+
+void tell(const char* what, int type) {
+  if (events != nullptr)
+    fprintf(events, "# frame %d tick %d: %s %d\n", frame, stage_tick, what, type);
+}
+
+// The actor's hit volume holds the player (the test the upkeep makes).
+int touches_player(const Actor& a) {
+  const int reaction = reaction_of(&a);
+  if (a.type == 0 || reaction < 1 || reaction > 5)
+    return 0;
+  double radius = 0;
+  double height = 0;
+  switch (hit_shape_of(&a)) {
+    case 1: radius = 128; break;
+    case 2: radius = 64; break;
+    case 6: radius = 128; height = 512; break;
+    case 7: radius = 128; height = 256; break;
+    case 8: radius = 64; height = 128; break;
+    default: return 0;
+  }
+  const double dx = player_pos.x - a.pos.x;
+  const double dy = player_pos.y - a.pos.y;
+  const double dz = player_pos.z - a.pos.z;
+  if (height == 0)
+    return sqrt(dx * dx + dy * dy + dz * dz) < radius;
+  return sqrt(dx * dx + dz * dz) < radius && dy * dy < height * height;
+}
+
+void note_touching() {
+  touching_count = 0;
+  touched_at = player_pos;
+  for (int slot = 0; slot < ActorSlots; slot++)
+    if (touches_player(actors[slot])) {
+      touching[touching_count] = slot;
+      touching_actor[touching_count++] = actors[slot];
+    }
+}
+
+void tell_touch(const Actor& a) {
+  if (events != nullptr)
+    fprintf(events,
+            "# frame %d tick %d: player hit at (%.0f, %.0f, %.0f), touching type %d look %d "
+            "age %d at (%.0f, %.0f, %.0f)\n",
+            frame, stage_tick, touched_at.x, touched_at.y, touched_at.z, a.type, a.look, a.age,
+            a.pos.x, a.pos.y, a.pos.z);
+}
 
 int slots_in_use() {
   int n = 0;
@@ -62,7 +120,12 @@ int ending_cue_slot() {
 
 }  // namespace
 
+void watch_events(FILE* out) { events = out; }
+
 void watch_start(SimReport* r) {
+  frame = 0;
+  phase_before = player_phase;
+  touching_count = 0;
   memcpy(lost_at_start, lost_spawns, sizeof lost_at_start);
   for (int& origin : cue_origin)
     origin = FromTimetable;
@@ -81,9 +144,21 @@ void watch_before_tick() {
 
 int watch_after_tick(SimReport* r) {
   r->frames += 1;
+  frame = r->frames;
   if (lives < lives_before)
     r->lives_lost += lives_before - lives;
   lives_before = lives;
+  if (player_phase == FallingPhase && phase_before != FallingPhase) {
+    if (touching_count == 0)
+      tell("player hit, touching nothing seen; type", 0);
+    for (int i = 0; i < touching_count; i++)
+      tell_touch(touching_actor[i]);
+  }
+  phase_before = player_phase;
+  note_touching();
+  for (int t = 0; t <= LastObjectType; t++)
+    if (lost_spawns[t] > lost_before[t])
+      tell("spawn refused for want of a slot, type", t);
   if (player_phase == AllClearPhase)
     r->all_clear = 1;
   r->score = score;
@@ -91,6 +166,7 @@ int watch_after_tick(SimReport* r) {
   if (stage != stage_before) {
     const int slot = ending_cue_slot();
     r->ending = slot < 0 ? EndedUnknown : EndedByTimetable + cue_origin[slot];
+    tell(slot < 0 ? "stage changed by no cue seen; next stage" : "stage end; next stage", stage);
     r->end_tick = tick_before;
     r->next_stage = stage;
     r->handover_difficulty = difficulty;
@@ -100,6 +176,7 @@ int watch_after_tick(SimReport* r) {
   r->handover_difficulty = difficulty;
   if (stage_tick == -1) {
     r->ending = EndedByGameOver;
+    tell("game over; lives", lives);
     return 1;
   }
 
@@ -122,15 +199,19 @@ int watch_after_tick(SimReport* r) {
     const int now = actors[slot].type;
     if (was == now)
       continue;
-    if (is_boss_type(now))
+    if (is_boss_type(now)) {
       r->bosses_seen += 1;
+      tell("boss arrives, type", now);
+    }
     if (!is_boss_type(was))
       continue;
     if (boss_destroyed(slot, was, new_wrecks, new_cues)) {
       r->bosses_destroyed += 1;
+      tell("boss destroyed, type", was);
       bosses_destroyed_now += was == ArmBoss || was == ChainHead;
     } else {
       r->bosses_escaped += 1;
+      tell("boss left without being destroyed, type", was);
       r->escaped_types[boss_index(was)] += 1;
     }
   }
