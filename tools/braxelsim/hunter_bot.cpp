@@ -6,6 +6,7 @@
 
 #include "bots.h"
 #include "objects/actors.h"
+#include "objects/object_types.h"
 #include "stage/game_state.h"
 #include "stage/shots.h"
 
@@ -46,20 +47,29 @@ struct Seen {
   int type;
   int age;
   Vec3 pos;
+  Vec3 step;
 };
 
+// Something that may touch the player in the look-ahead: where it is at
+// tick `from` (it does not exist before), how it moves each tick from then,
+// and how much it speeds up (a diver slows and comes back).
 struct Threat {
-  Vec3 pos;    // where it stands now
-  Vec3 step;   // how far it moved in its last tick
-  double radius;
+  Vec3 pos;
+  Vec3 step;
+  Vec3 pull;      // change of step per tick, for the first PullTicks ticks
+  int from;
+  double radius;  // grown by the uncertainty of where it appears
   double height;  // 0 for a sphere
   int projectile;  // a dash passes under it
   int first;       // first and last tick of the look-ahead it may touch
   int last;
 };
 
+const int PullTicks = 24;
+const int MaxThreats = 3 * ActorSlots;
+
 Seen seen[ActorSlots];
-Threat threats[ActorSlots];
+Threat threats[MaxThreats];
 int threat_count = 0;
 int target_slot = -1;
 int last_shot_button = 0;
@@ -81,59 +91,128 @@ int volume_of(int shape, double* radius, double* height) {
 }
 
 // How far an actor moved in its last tick, from what was seen of it then.
+int same_occupant(int slot, int* ticks) {
+  const Actor& a = actors[slot];
+  const Seen& s = seen[slot];
+  *ticks = a.age - s.age;
+  return s.type == a.type && *ticks >= 1 && *ticks <= 4;
+}
+
 Vec3 step_of(int slot) {
   const Actor& a = actors[slot];
   const Seen& s = seen[slot];
-  const int ticks = a.age - s.age;
-  if (s.type == a.type && ticks >= 1 && ticks <= 4)
+  int ticks = 0;
+  if (same_occupant(slot, &ticks))
     return {(a.pos.x - s.pos.x) / ticks, (a.pos.y - s.pos.y) / ticks, (a.pos.z - s.pos.z) / ticks};
   return {a.vel.x - world_drift, a.vel.y, a.vel.z - world_speed};
 }
 
-void remember_actors() {
+// How much the step changed since the tick before; nothing for a newcomer.
+Vec3 pull_of(int slot, const Vec3& step) {
+  int ticks = 0;
+  if (!same_occupant(slot, &ticks) || seen[slot].step.z == 0.0)
+    return {0, 0, 0};
+  const Vec3& before = seen[slot].step;
+  return {(step.x - before.x) / ticks, (step.y - before.y) / ticks, (step.z - before.z) / ticks};
+}
+
+void remember_actors(const Vec3 steps[]) {
   for (int slot = 0; slot < ActorSlots; slot++)
-    seen[slot] = {actors[slot].type, actors[slot].age, actors[slot].pos};
+    seen[slot] = {actors[slot].type, actors[slot].age, actors[slot].pos, steps[slot]};
 }
 
-int harmful(const Actor& a) {
-  const int r = reaction_of(&a);
-  return r >= 1 && r <= 5;
+// Where a threat is at tick k of the look-ahead (tick 1 is this one).
+Vec3 threat_at(const Threat& t, int k) {
+  const int n = k - 1 - t.from;
+  const int pulled = n < PullTicks ? n : PullTicks;
+  const double bend = 0.5 * pulled * (pulled + 1) + (n - pulled) * pulled;
+  return {t.pos.x + n * t.step.x + bend * t.pull.x, t.pos.y + n * t.step.y + bend * t.pull.y,
+          t.pos.z + n * t.step.z + bend * t.pull.z};
 }
 
-void gather_threats(Vec3 steps[]) {
+// Finds the ticks in which the threat's depth comes near the player's; keeps
+// it when there are any.
+void add_threat(Threat t) {
+  if (threat_count >= MaxThreats)
+    return;
+  const double reach = t.radius + 160.0;
+  t.first = -1;
+  for (int k = t.from + 1; k <= Horizon; k++) {
+    if (fabs(threat_at(t, k).z - PlayerDepth) < reach) {
+      if (t.first < 0)
+        t.first = k;
+      t.last = k;
+    }
+  }
+  if (t.first >= 0)
+    threats[threat_count++] = t;
+}
+
+int harmful_reaction(int reaction) { return reaction >= 1 && reaction <= 5; }
+
+// The actors a spawner is about to place: a threat from the tick each
+// appears, at the spawner's point, widened by its scatter.
+void add_spawns(const Actor& c) {
+  const ObjectTypeRow* row = object_type_row(c.look);
+  double radius = 0;
+  double height = 0;
+  if (c.interval < 1 || !harmful_reaction(row->reaction) ||
+      !volume_of(row->hit_shape, &radius, &height))
+    return;
+  Threat t;
+  t.pos = c.pos;
+  if (c.type == AimedSpawner)
+    t.pos.x = player_pos.x;
+  t.step = {c.vel.x - world_drift, c.vel.y, c.vel.z - world_speed};
+  t.pull = {0, 0, 0};
+  t.radius = radius;
+  if (c.type != Spawner)
+    t.radius += fmin(0.35 * fabs(c.aux.x), 220.0);
+  t.height = height;
+  t.projectile = row->reaction == 5;
+  for (int k = 1; k <= Horizon; k++) {
+    const int age = c.age + k - 1;
+    if (age > c.lifetime)
+      break;
+    if (age % c.interval == 0) {
+      t.from = k - 1;
+      add_threat(t);
+    }
+  }
+}
+
+void gather_threats(const Vec3 steps[], const Vec3 pulls[]) {
   threat_count = 0;
   for (int slot = 0; slot < ActorSlots; slot++) {
     const Actor& a = actors[slot];
+    if (a.type >= Spawner && a.type <= AimedSpawner) {
+      add_spawns(a);
+      continue;
+    }
     Threat t;
-    if (a.type == 0 || !harmful(a) || !volume_of(hit_shape_of(&a), &t.radius, &t.height))
+    if (a.type == 0 || !harmful_reaction(reaction_of(&a)) ||
+        !volume_of(hit_shape_of(&a), &t.radius, &t.height))
       continue;
     t.pos = a.pos;
     t.step = steps[slot];
+    t.pull = {0, 0, 0};
+    t.from = 0;
     t.projectile = reaction_of(&a) == 5;
-    // The ticks in which its depth comes within reach of the player's.
-    const double reach = t.radius + 160.0;
-    t.first = -1;
-    for (int k = 1; k <= Horizon; k++) {
-      const double z = a.pos.z + (k - 1) * t.step.z;
-      if (fabs(z - PlayerDepth) < reach) {
-        if (t.first < 0)
-          t.first = k;
-        t.last = k;
-      }
+    add_threat(t);
+    const Vec3& p = pulls[slot];
+    if (fabs(p.x) + fabs(p.y) + fabs(p.z) > 0.05) {
+      t.pull = p;  // and where it goes should it keep bending
+      add_threat(t);
     }
-    if (t.first >= 0)
-      threats[threat_count++] = t;
   }
 }
 
 // Positive when the player at p is clear of the threat at tick k, by that much.
 double clearance(const Threat& t, const Vec3& p, int k) {
-  const double x = t.pos.x + (k - 1) * t.step.x;
-  const double y = t.pos.y + (k - 1) * t.step.y;
-  const double z = t.pos.z + (k - 1) * t.step.z;
-  const double dx = p.x - x;
-  const double dy = p.y - y;
-  const double dz = p.z - z;
+  const Vec3 at = threat_at(t, k);
+  const double dx = p.x - at.x;
+  const double dy = p.y - at.y;
+  const double dz = p.z - at.z;
   if (t.height == 0)
     return sqrt(dx * dx + dy * dy + dz * dz) - t.radius;
   const double across = sqrt(dx * dx + dz * dz) - t.radius;
@@ -263,9 +342,12 @@ void hunter_reset() {
 void hunter_controls(PlayerControls* out) {
   *out = PlayerControls{0, 0, 0, 0};
   Vec3 steps[ActorSlots];
-  for (int slot = 0; slot < ActorSlots; slot++)
+  Vec3 pulls[ActorSlots];
+  for (int slot = 0; slot < ActorSlots; slot++) {
     steps[slot] = step_of(slot);
-  remember_actors();
+    pulls[slot] = pull_of(slot, steps[slot]);
+  }
+  remember_actors(steps);
 
   // The goal: where to stand, and whether a shot fired now would tell.
   target_slot = choose_target();
@@ -289,7 +371,7 @@ void hunter_controls(PlayerControls* out) {
     int safe_until = 0;
     if (player_phase == Recovering)
       safe_until = SafePhaseTicks - phase_ticks - 2;
-    gather_threats(steps);
+    gather_threats(steps, pulls);
     double best_safety = -1e9;
     double best_cost = 1e18;
     int best_h = 0, best_v = 0, best_dash = 0;
