@@ -262,6 +262,8 @@ int usable_target(const Actor& a) {
     return 0;
   if (a.type == ArmSegment || a.type == ChainSegment)
     return 0;  // a thousand hit points and more: not worth the shots
+  if (a.type == ItemCarrier)
+    return 0;  // it brings an item
   const int r = reaction_of(&a);
   return (r >= 1 && r <= 3) && a.pos.z > 420.0 && a.pos.z < 5800.0;
 }
@@ -319,6 +321,28 @@ Vec3 lock_aim(const Actor& a) {
   return {clamp(px, -SideLimit, SideLimit), clamp(py, TopLine, GroundLine), PlayerDepth};
 }
 
+// Where a coming pickup crosses the player's depth, when that is soon and
+// within reach: the nearest such crossing.
+int pickup_goal(const Vec3 steps[], Vec3* goal) {
+  const int PickupTicks = 40;
+  double soonest = PickupTicks;
+  int found = 0;
+  for (int slot = 0; slot < ActorSlots; slot++) {
+    const Actor& a = actors[slot];
+    if (a.type == 0 || reaction_of(&a) != 6 || steps[slot].z > -1.0 || a.pos.z < PlayerDepth)
+      continue;
+    const double n = (a.pos.z - PlayerDepth) / -steps[slot].z;
+    const double x = a.pos.x + n * steps[slot].x;
+    const double y = a.pos.y + n * steps[slot].y;
+    if (n < soonest && fabs(x) < SideLimit + 64 && y > TopLine - 64 && y < GroundLine + 64) {
+      soonest = n;
+      *goal = {clamp(x, -SideLimit, SideLimit), clamp(y, TopLine, GroundLine), PlayerDepth};
+      found = 1;
+    }
+  }
+  return found;
+}
+
 int free_shots() {
   int n = 0;
   for (const Actor& s : player_shots)
@@ -366,6 +390,9 @@ void hunter_controls(PlayerControls* out) {
     if (distance2d(player_pos, straight) * spread < 0.7 * radius)
       want_shot = 1;
   }
+  // Items are worth a detour, except from a boss.
+  if (target_slot < 0 || !is_boss(actors[target_slot].type))
+    pickup_goal(steps, &goal);
 
   if (player_phase == Active || player_phase == Recovering) {
     int safe_until = 0;
