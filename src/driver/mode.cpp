@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/sound.h"
+#include "platform/sound_ids.h"
 #include "render/draw_queue.h"
 #include "stage/effects.h"
 #include "stage/game_start.h"
@@ -30,6 +31,7 @@ int last_frame_tick = 0;
 int frame_skip = 2;
 
 static const int NewGameSound = 22;
+static const int PlayScoreStep = 10;
 static const double DegreesPerRadian = 57.29577951471995;
 static const double OneOver9600 = 0.00010416666666666667;
 
@@ -150,7 +152,11 @@ int play_tick() {
   level = static_cast<int>(difficulty) + 1;
   difficulty += 0.0001;
   update_scenery(stage_tick);
+  const int before = stage_tick;
   stage_tick = update_player(stage_tick, 0);
+  // The stage tick stands still while the player is down; score only the
+  // ticks that moved on.
+  const int advanced = stage_tick != before && stage_tick != -1;
   follow_camera(stage_tick);
   update_player_shots(stage_tick);
   update_actors(stage_tick);
@@ -158,12 +164,12 @@ int play_tick() {
   run_schedule(stage_tick);
   if (stage_tick < 100)
     set_fade(100 - stage_tick);
-  if ((stage_tick & 3) == 0)
-    score += 10;
+  if (advanced && (stage_tick & 3) == 0)
+    score += PlayScoreStep;
   int r = Play;
-  while (button_start() && stage_tick > 120 && player_phase < 4) {
+  while (button_start() && stage_tick > 120 && player_phase < Dashing) {
     r = Paused;
-    music_command(1);
+    music_command(MusicPause);
   }
   return stage_tick == -1 ? GameOver : r;
 }

@@ -1,6 +1,37 @@
 // The player's character and the camera follow point.
 #pragma once
 
-// Returns the new stage tick; demo 1 lets the character move by itself.
+enum PlayerPhase {
+  Active = 0,          // normal control; reacts to contacts
+  Recovering = 1,      // normal control, blinking, contacts ignored
+  Entering = 2,        // stage start: frozen, blinking, contacts ignored
+  WarpingOut = 3,      // stage cleared: flies away, then hidden
+  Dashing = 4,         // a dash into the depth along the ground
+  Falling = 5,         // hit: spins and drops to the ground
+  Defeated = 6,        // last life lost, no coins
+  ContinuePrompt = 7,  // last life lost, coins left
+  FadingOut = 8,       // fade to black, then the game ends
+  AllClear = 9         // after the last stage: hidden, final messages
+};
+
+// What objects leave in player_contact for the next update.
+enum PlayerContact {
+  NoContact = 0,
+  ContactHarm = 1,        // falls, also out of a dash
+  ContactProjectile = 2,  // falls, but not out of a dash
+  ContactForcedDash = 3,
+  ContactExtraLife = 4,
+  ContactCoin = 5,
+  ContactStageEnd = 7,
+  ContactLastStage = 8
+};
+
+extern int shot_cooldown;     // ticks until the held shot button fires again
+extern int last_follow_tick;  // the tick of the previous camera follow
+
+// Returns the new stage tick: one more in phases 0 to 4 and 9, unchanged while
+// the player is down, -1 once the game-over fade has run. demo 1 lets the
+// character move by itself; it then neither spends nor collects coins.
 int update_player(int tick, int demo);
+// Moves the follow point toward the player and sets this tick's world speeds.
 int follow_camera(int tick);

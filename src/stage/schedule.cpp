@@ -1,5 +1,92 @@
 #include "stage/schedule.h"
 
-bool load_stage_schedule() { return false; }
+#include <cstdint>
+#include <cstring>
 
-int run_schedule(int) { return 0; }
+#include "objects/actors.h"
+#include "prefs/file_block.h"
+#include "stage/game_state.h"
+
+SpawnEntry spawn_schedule[ScheduleStages][ScheduleEntries];
+int spawn_cursor = 0;
+int next_spawn_tick = 0;
+
+static const char ScheduleFile[] = "resources/stgseq.data";
+static const int ScheduleBytes = ScheduleStages * ScheduleEntries * SpawnEntryBytes;
+
+void use_builtin_schedule() { memcpy(spawn_schedule, builtin_schedule, sizeof spawn_schedule); }
+
+// The table starts out as the built-in one, before any code runs.
+[[maybe_unused]] static const bool builtin_copied = (use_builtin_schedule(), true);
+
+static int32_t read_int(const unsigned char* p) {
+  const uint32_t u = (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) |
+                     uint32_t(p[3]);
+  int32_t value;
+  memcpy(&value, &u, sizeof value);
+  return value;
+}
+
+static double read_double(const unsigned char* p) {
+  uint64_t u = 0;
+  for (int i = 0; i < 8; i++)
+    u = (u << 8) | p[i];
+  double value;
+  memcpy(&value, &u, sizeof value);
+  return value;
+}
+
+static Vec3 read_vec(const unsigned char* p) {
+  return {read_double(p), read_double(p + 8), read_double(p + 16)};
+}
+
+void decode_spawn_entry(const unsigned char* p, SpawnEntry* e) {
+  e->trigger_tick = read_int(p);
+  e->type = read_int(p + 4);
+  e->look = read_int(p + 8);
+  e->start_age = read_int(p + 12);
+  e->pos = read_vec(p + 16);
+  e->vel = read_vec(p + 40);
+  e->aux = read_vec(p + 64);
+  e->param1 = read_int(p + 88);
+  e->interval = read_int(p + 92);
+  e->lifetime = read_int(p + 96);
+}
+
+bool load_stage_schedule() {
+  unsigned char* data = load_file(ScheduleFile);
+  if (data == nullptr)
+    return false;
+  // A short or broken-off file cannot hold every stage: keep the built-in
+  // timetable whole rather than mix the two.
+  const bool complete = file_length(data) >= ScheduleBytes;
+  if (complete) {
+    const unsigned char* record = data;
+    for (int s = 0; s < ScheduleStages; s++)
+      for (int i = 0; i < ScheduleEntries; i++, record += SpawnEntryBytes)
+        decode_spawn_entry(record, &spawn_schedule[s][i]);
+  }
+  free_file(data);
+  return complete;
+}
+
+// The schedule is addressed by the stage modulo 8.
+static int stage_index() { return stage & (ScheduleStages - 1); }
+
+void rewind_schedule() {
+  spawn_cursor = 0;
+  next_spawn_tick = spawn_schedule[stage_index()][0].trigger_tick;
+}
+
+int run_schedule(int tick) {
+  // Past the last row nothing fires until the next stage start.
+  if (tick < next_spawn_tick || spawn_cursor >= ScheduleEntries)
+    return 0;
+  const SpawnEntry& e = spawn_schedule[stage_index()][spawn_cursor];
+  spawn_actor_ex(e.type, e.look, e.start_age, e.param1, e.interval, e.lifetime, &e.pos, &e.vel,
+                 &e.aux);
+  spawn_cursor++;
+  if (spawn_cursor < ScheduleEntries)
+    next_spawn_tick = spawn_schedule[stage_index()][spawn_cursor].trigger_tick;
+  return 0;
+}
