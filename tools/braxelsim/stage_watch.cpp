@@ -1,0 +1,153 @@
+#include "stage_watch.h"
+
+#include <cstring>
+
+#include "stage/game_state.h"
+
+namespace {
+
+// Where a StageEndCue came from.
+enum CueOrigin { FromTimetable = 0, FromWreck = 1, FromBoss = 2 };
+
+struct SlotView {
+  int type;
+  int age;
+  int lifetime;
+};
+
+SlotView before[ActorSlots];
+int cue_origin[ActorSlots];  // for live StageEndCue slots
+int lost_at_start[LastObjectType + 1];
+int lost_before[LastObjectType + 1];
+int stage_before = 0;
+int tick_before = 0;
+int lives_before = 0;
+
+const int AllClearPhase = 9;
+
+int slots_in_use() {
+  int n = 0;
+  for (const Actor& a : actors)
+    n += a.type != 0;
+  return n;
+}
+
+int boss_index(int type) {
+  for (int i = 0; i < BossTypes; i++)
+    if (boss_types[i] == type)
+      return i;
+  return -1;
+}
+
+// A boss that left its slot in this tick was destroyed when its hit points
+// ran out; should the slot already hold a newcomer, the reward it leaves (a
+// wreck, or a stage-end cue) tells.
+int boss_destroyed(int slot, int type, int new_wrecks, int new_cues) {
+  const Actor& a = actors[slot];
+  if (a.type == 0)
+    return a.hp < 1;
+  if (type == Mothership || type == Fortress)
+    return new_wrecks > 0 || lost_spawns[Wreck] > lost_before[Wreck];
+  return new_cues > 0 || lost_spawns[StageEndCue] > lost_before[StageEndCue];
+}
+
+// The slot of the cue that ends the stage in this tick: it has reached its
+// lifetime.
+int ending_cue_slot() {
+  for (int slot = 0; slot < ActorSlots; slot++)
+    if (before[slot].type == StageEndCue && before[slot].age == before[slot].lifetime)
+      return slot;
+  return -1;
+}
+
+}  // namespace
+
+void watch_start(SimReport* r) {
+  memcpy(lost_at_start, lost_spawns, sizeof lost_at_start);
+  for (int& origin : cue_origin)
+    origin = FromTimetable;
+  r->next_stage = -1;
+  r->ending = EndedByTimeout;
+  lives_before = lives;
+}
+
+void watch_before_tick() {
+  for (int slot = 0; slot < ActorSlots; slot++)
+    before[slot] = {actors[slot].type, actors[slot].age, actors[slot].lifetime};
+  memcpy(lost_before, lost_spawns, sizeof lost_before);
+  stage_before = stage;
+  tick_before = stage_tick;
+}
+
+int watch_after_tick(SimReport* r) {
+  r->frames += 1;
+  if (lives < lives_before)
+    r->lives_lost += lives_before - lives;
+  lives_before = lives;
+  if (player_phase == AllClearPhase)
+    r->all_clear = 1;
+  r->score = score;
+
+  if (stage != stage_before) {
+    const int slot = ending_cue_slot();
+    r->ending = slot < 0 ? EndedUnknown : EndedByTimetable + cue_origin[slot];
+    r->end_tick = tick_before;
+    r->next_stage = stage;
+    r->handover_difficulty = difficulty;
+    return 1;
+  }
+  r->end_tick = stage_tick;
+  r->handover_difficulty = difficulty;
+  if (stage_tick == -1) {
+    r->ending = EndedByGameOver;
+    return 1;
+  }
+
+  // What left and what arrived in this tick.
+  int wrecks_gone = 0;
+  int new_wrecks = 0;
+  int new_cues = 0;
+  for (int slot = 0; slot < ActorSlots; slot++) {
+    const int was = before[slot].type;
+    const int now = actors[slot].type;
+    if (was == now)
+      continue;
+    wrecks_gone += was == Wreck;
+    new_wrecks += now == Wreck;
+    new_cues += now == StageEndCue;
+  }
+  int bosses_destroyed_now = 0;
+  for (int slot = 0; slot < ActorSlots; slot++) {
+    const int was = before[slot].type;
+    const int now = actors[slot].type;
+    if (was == now)
+      continue;
+    if (is_boss_type(now))
+      r->bosses_seen += 1;
+    if (!is_boss_type(was))
+      continue;
+    if (boss_destroyed(slot, was, new_wrecks, new_cues)) {
+      r->bosses_destroyed += 1;
+      bosses_destroyed_now += was == ArmBoss || was == ChainHead;
+    } else {
+      r->bosses_escaped += 1;
+      r->escaped_types[boss_index(was)] += 1;
+    }
+  }
+  for (int slot = 0; slot < ActorSlots; slot++) {
+    if (actors[slot].type != StageEndCue || before[slot].type == StageEndCue)
+      continue;
+    cue_origin[slot] = wrecks_gone > 0            ? FromWreck
+                       : bosses_destroyed_now > 0 ? FromBoss
+                                                  : FromTimetable;
+  }
+  const int used = slots_in_use();
+  if (used > r->most_slots)
+    r->most_slots = used;
+  return 0;
+}
+
+void watch_finish(SimReport* r) {
+  for (int t = 0; t <= LastObjectType; t++)
+    r->lost[t] = lost_spawns[t] - lost_at_start[t];
+}
