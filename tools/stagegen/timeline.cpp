@@ -12,10 +12,13 @@
 
 namespace {
 
-const int Width = 1600;
 const int Height = 600;
 const double PlotLeft = 90;
-const double PlotRight = 1560;
+const double PixelsPerTick = 0.32;  // of the part of the stage where things happen
+const int MinWidth = 1600;
+const int MaxWidth = 3200;
+const double TailWidth = 140;       // the rest, up to the fallback end, squeezed into this
+const double BreakWidth = 30;
 const double CueTop = 70;
 const double PlotTop = 130;
 const double PlotBottom = 470;
@@ -44,13 +47,18 @@ const Colour role_colours[RoleCount] = {
 const char* const role_labels[RoleCount] = {"", "figure", "road object", "enemy shot", "flyer",
                                             "boss", "item", "scenery", "spawner span", "cue"};
 
+// Ticks to pixels: linear up to last_tick; when the stage's fallback end
+// lies far beyond it, the ticks after a break are squeezed into a tail.
 struct Scale {
-  double last_tick;  // right end of the linear part
-  int broken;        // the end cue lies beyond a break
+  double last_tick;
+  double tail_tick;  // the last tick shown in the tail
+  int broken;
+  double right;      // right edge of the plot
   double x(double tick) const {
-    double right = broken ? PlotRight - 110 : PlotRight;
-    if (tick <= last_tick) return PlotLeft + (right - PlotLeft) * tick / last_tick;
-    return PlotRight - 50;
+    double linear_right = broken ? right - TailWidth - BreakWidth : right;
+    if (tick <= last_tick) return PlotLeft + (linear_right - PlotLeft) * tick / last_tick;
+    double f = (tick - last_tick) / std::max(1.0, tail_tick - last_tick);
+    return linear_right + BreakWidth + TailWidth * std::min(1.0, f);
   }
   double y(double road_x) const {
     double v = std::max(-RoadHalfWidth, std::min(RoadHalfWidth, road_x));
@@ -66,6 +74,7 @@ void text_at(cairo_t* cr, double x, double y, double size, const std::string& s,
   cairo_set_font_size(cr, size);
   cairo_move_to(cr, x, y);
   cairo_show_text(cr, s.c_str());
+  cairo_new_path(cr);
 }
 
 std::string clock_of(int ticks) {
@@ -80,11 +89,6 @@ const char* name_or_number(int domain, int value, char* buf, size_t n) {
   if (name) return name;
   std::snprintf(buf, n, "%d", value);
   return buf;
-}
-
-int role_of(int type) {
-  const TypeInfo* info = type_info(type);
-  return info ? info->role : RoleNone;
 }
 
 // The span a controller lives for, in stage ticks.
@@ -105,7 +109,7 @@ void draw_frame(cairo_t* cr, int stage, const Scale& sc, int count, int end_tick
   char info[160];
   std::snprintf(info, sizeof info, "%d entries   fallback end at tick %d (%s)", count, end_tick,
                 clock_of(end_tick).c_str());
-  text_at(cr, PlotRight - 420, 32, 14, info);
+  text_at(cr, sc.right - 420, 32, 14, info);
   // Title window and, for the first four stages, what the attract demonstration shows.
   cairo_set_source_rgba(cr, 1.0, 0.95, 0.6, 0.6);
   cairo_rectangle(cr, sc.x(0), PlotTop, sc.x(TitleTicks) - sc.x(0), PlotBottom - PlotTop);
@@ -123,12 +127,12 @@ void draw_frame(cairo_t* cr, int stage, const Scale& sc, int count, int end_tick
   // Road frame: left of the road at the top.
   cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
   cairo_set_line_width(cr, 1);
-  cairo_rectangle(cr, PlotLeft, PlotTop, PlotRight - PlotLeft, PlotBottom - PlotTop);
+  cairo_rectangle(cr, PlotLeft, PlotTop, sc.right - PlotLeft, PlotBottom - PlotTop);
   cairo_stroke(cr);
   for (int rx = -2000; rx <= 2000; rx += 1000) {
     cairo_set_source_rgba(cr, 0.5, 0.5, 0.5, rx == 0 ? 0.6 : 0.25);
     cairo_move_to(cr, PlotLeft, sc.y(rx));
-    cairo_line_to(cr, PlotRight, sc.y(rx));
+    cairo_line_to(cr, sc.right, sc.y(rx));
     cairo_stroke(cr);
     cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
     text_at(cr, 8, sc.y(rx) + 4, 11, "x " + std::to_string(rx));
@@ -151,12 +155,17 @@ void draw_frame(cairo_t* cr, int stage, const Scale& sc, int count, int end_tick
   text_at(cr, 8, PlotBottom + 38, 11, "tick");
   text_at(cr, 8, PlotBottom + 52, 11, "m:ss");
   if (sc.broken) {
-    double x = PlotRight - 95;
+    double x = sc.right - TailWidth - BreakWidth;
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_rectangle(cr, x, CueTop - 2, 30, PlotBottom - CueTop + 4);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
     text_at(cr, x + 4, (PlotTop + PlotBottom) / 2, 18, "//");
+    for (double t : {sc.last_tick, sc.tail_tick}) {
+      cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+      text_at(cr, sc.x(t) - 14, PlotBottom + 38, 11, std::to_string((int)t));
+      text_at(cr, sc.x(t) - 12, PlotBottom + 52, 11, clock_of((int)t));
+    }
   }
 }
 
@@ -228,24 +237,29 @@ void draw_actor(cairo_t* cr, const Scale& sc, const SpawnEntry& e, int type, int
 int draw_timeline(int stage, const SpawnEntry* records, int count, const char* png_path) {
   int used = count;
   if (used > 0 && records[used - 1].trigger_tick >= 65000) used--;  // the terminator never fires
-  int end_tick = 0, end_next = 0, last = 600;
+  // The linear part runs to the last spawn or spawner span (not counting the
+  // cues that only keep the music going), the tail to the fallback end.
+  int end_tick = 0, end_next = 0, last = 600, last_any = 600;
   for (int i = 0; i < used; i++) {
     const SpawnEntry& e = records[i];
     if (e.type == StageEndCue) {
       if (!end_tick) end_tick = e.trigger_tick, end_next = e.trigger_tick + controller_span(e);
       continue;
     }
-    last = std::max(last, e.trigger_tick + controller_span(e));
+    last_any = std::max(last_any, e.trigger_tick + controller_span(e));
+    if (e.type != MusicCommandCue && e.type != MusicCue && e.type != SoundCue)
+      last = std::max(last, e.trigger_tick + controller_span(e));
   }
   Scale sc;
   sc.last_tick = last + 300;
-  sc.broken = 0;
-  if (end_next > sc.last_tick + 1200)
-    sc.broken = 1;
-  else
-    sc.last_tick = std::max<double>(sc.last_tick, end_next + 120);
+  sc.tail_tick = std::max(last_any, end_next) + 60;
+  sc.broken = sc.tail_tick > sc.last_tick + 1200;
+  if (!sc.broken) sc.last_tick = sc.tail_tick;
+  int width = (int)(PlotLeft + sc.last_tick * PixelsPerTick + (sc.broken ? TailWidth + BreakWidth : 0) + 40);
+  width = std::max(MinWidth, std::min(MaxWidth, width));
+  sc.right = width - 40;
 
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, Width, Height);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, Height);
   cairo_t* cr = cairo_create(surface);
   draw_frame(cr, stage, sc, count, end_tick);
 
