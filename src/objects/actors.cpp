@@ -27,6 +27,11 @@ void set_reaction(Actor* a, int reaction) {
 
 Actor* linked_actor(const Actor* a) { return &actors[a->link & (ActorSlots - 1)]; }
 
+int on_period(int age, int period) {
+  const long long p = period == 0 ? 65536 : period;
+  return age % p == 0 ? 1 : 0;
+}
+
 int spawn_actor(int type, int look, int age, const Vec3* pos, const Vec3* vel, const Vec3* aux) {
   int slot = -1;
   for (int i = 0; i < ActorSlots; i++) {

@@ -115,6 +115,10 @@ void set_reaction(Actor* a, int reaction);
 // The actor in slot link, read within the table whatever link holds.
 Actor* linked_actor(const Actor* a);
 
+// 1 when age is a multiple of period (negative ages included). A period of 0,
+// as a slot never given one holds, counts as 65536.
+int on_period(int age, int period);
+
 // Slot 0..63, or -1 when every slot is taken (nothing changes then).
 int spawn_actor(int type, int look, int age, const Vec3* pos, const Vec3* vel, const Vec3* aux);
 // As spawn_actor, and sets param1, interval (0 becomes 65536) and lifetime.

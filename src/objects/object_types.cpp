@@ -4,6 +4,7 @@
 #include "objects/formations.h"
 #include "objects/road.h"
 #include "objects/trail_boss.h"
+#include "render/numeric.h"
 #include "stage/game_state.h"
 
 namespace {
@@ -88,12 +89,13 @@ const ObjectTypeRow* object_type_row(int type) {
 }
 
 int starting_hit_points(const HitPoints* hp) {
-  int points = hp->base;
+  // Summed wide, so that a runaway difficulty clamps instead of overflowing.
+  long long points = hp->base;
   if (hp->scaled != 0)
-    points += static_cast<int>((0.2 * difficulty + 1.0) * hp->scaled);
+    points += whole_part((0.2 * difficulty + 1.0) * hp->scaled);
   if (hp->level_bonus != 0 && level > 9)
     points += 1;
   if (hp->u != 0)
-    points += static_cast<int>((0.1 * difficulty + 1.0) * 9);
-  return points;
+    points += whole_part((0.1 * difficulty + 1.0) * 9);
+  return points > 2147483647LL ? 2147483647 : static_cast<int>(points);
 }

@@ -23,6 +23,10 @@ typedef void (*SpriteStep)(Actor* a, SpriteFrame* f);
 
 void run_sprite_object(int tick, int slot, int frozen);
 
+// 1 when (x, z) lies within the camera's view cone (35 to 145 degrees
+// around the origin, exclusive), else 0. Figures use the same cone.
+int in_view_cone(double x, double z);
+
 // Shared steps.
 void road_ride(Actor* a);
 void flap(SpriteFrame* f);

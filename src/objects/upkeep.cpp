@@ -1,3 +1,146 @@
 #include "objects/upkeep.h"
 
-int actor_upkeep(int) { return 0; }
+#include "objects/actors.h"
+#include "platform/clock.h"
+#include "platform/sound.h"
+#include "platform/sound_ids.h"
+#include "render/numeric.h"
+#include "stage/game_state.h"
+#include "stage/shots.h"
+
+namespace {
+
+// The volume of a hit shape: radius, and half height for the upright
+// cylinders (0 for the spheres).
+struct HitVolume {
+  double radius;
+  double half_height;
+};
+
+// clang-format off
+const HitVolume hit_volumes[] = {
+  {0, 0},      // 0: skipped before this table is read
+  {128, 0},    // 1: sphere
+  {64, 0},     // 2: small sphere
+  {0, 0},      // 3
+  {0, 0},      // 4
+  {0, 0},      // 5
+  {128, 512},  // 6: tall cylinder
+  {128, 256},  // 7: cylinder
+  {64, 128},   // 8: small cylinder
+};
+// clang-format on
+const int HitVolumeCount = sizeof hit_volumes / sizeof hit_volumes[0];
+
+// Contact codes the player reads.
+const int ContactStruck = 1;
+const int ContactProjectile = 2;
+const int ContactExtraLife = 4;
+const int ContactCoin = 5;
+
+const int DeflectScore = 300;
+const double DeflectDifficulty = 0.002;
+const int DeflectSpread = 60;
+const double DeflectRise = -30.0;
+const double DeflectBack = -30.0;
+
+const int LockTime = 120;
+// How near, in the aim's projected plane, a target must come to be locked.
+const double LockRadius = 0.2;
+const double AimFactorX = 0.9;
+const double AimFactorY = 0.8;
+
+HitVolume volume_of(int hit_shape) {
+  if (hit_shape < 0 || hit_shape >= HitVolumeCount)
+    return {0, 0};
+  return hit_volumes[hit_shape];
+}
+
+int touches(const Vec3* pos, const Vec3* other, HitVolume v) {
+  if (v.half_height == 0.0)
+    return within_distance(pos, other, v.radius);
+  return within_cylinder(pos, other, v.radius, v.half_height);
+}
+
+void touch_player(const Actor* a) {
+  switch (reaction_of(a)) {
+    case ReactTarget:
+    case ReactArmoured:
+    case ReactHardTarget:
+    case ReactShield: player_contact = ContactStruck; break;
+    case ReactProjectile: player_contact = ContactProjectile; break;
+    case ReactPickup: player_contact = a->type == ExtraLife ? ContactExtraLife : ContactCoin; break;
+    default: break;
+  }
+}
+
+// Armour and shields send the shot back, up and to a random side; a blast
+// goes through.
+void deflect(Actor* shot) {
+  difficulty += DeflectDifficulty;
+  score += DeflectScore;
+  if (shot->type == ShotBlast)
+    return;
+  shot->type = ShotDeflected;
+  shot->vel = {static_cast<double>(random_signed() % DeflectSpread), DeflectRise, DeflectBack};
+  play_sound(SndRicochet);
+}
+
+void take_hit(Actor* a, Actor* shot) {
+  switch (reaction_of(a)) {
+    case ReactTarget:
+    case ReactHardTarget:
+      if (a->hp > 1)
+        play_sound(SndTink);
+      a->hp -= 1;
+      shot->type = ShotFree;
+      break;
+    case ReactArmoured:
+      a->hp -= 1;
+      deflect(shot);
+      break;
+    case ReactShield: deflect(shot); break;
+    default: break;
+  }
+}
+
+// The aim looks along the line from the camera through the player; an
+// actor is in its sights when their projections nearly meet.
+void try_lock(Actor* a, int slot) {
+  if (lock_count >= LockListSize || a->lock_timer >= 0 || reaction_of(a) != ReactTarget)
+    return;
+  // Behind or level with the camera an actor has no projection.
+  if (a->pos.z <= 0.0 || player_pos.z == 0.0)
+    return;
+  const double aim_x = AimFactorX * player_pos.x / player_pos.z;
+  const double aim_y = AimFactorY * player_pos.y / player_pos.z;
+  const double x = a->pos.x / a->pos.z;
+  const double y = (a->pos.z - player_pos.z + a->pos.y) / a->pos.z;
+  if (polar_between(aim_x, aim_y, x, y).distance >= LockRadius)
+    return;
+  a->lock_timer = LockTime;
+  lock_list[lock_count] = slot;
+  lock_count += 1;
+  play_sound(SndLockOn);
+}
+
+}  // namespace
+
+int actor_upkeep(int slot) {
+  Actor* a = &actors[slot];
+  const int shape = hit_shape_of(a);
+  if (shape == 0)
+    return 0;
+  const HitVolume v = volume_of(shape);
+  if (touches(&a->pos, &player_pos, v))
+    touch_player(a);
+  for (int i = 0; i < ShotSlots; i++) {
+    Actor* shot = &player_shots[i];
+    if (shot->type != ShotStraight && shot->type != ShotHoming && shot->type != ShotBlast)
+      continue;
+    if (touches(&a->pos, &shot->pos, v))
+      take_hit(a, shot);
+  }
+  try_lock(a, slot);
+  return 0;
+}

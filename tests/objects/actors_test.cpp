@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "objects/actors.h"
+#include "recorder.h"
+#include "stage/game_state.h"
+
+namespace {
+
+using ActorsTest = ObjectsTest;
+
+const Vec3 Zero = {0, 0, 0};
+
+TEST_F(ActorsTest, TakesTheSlotAfterTheLastOneAndRefusesWhenFull) {
+  const Vec3 p = {1, 2, 3};
+  for (int i = 0; i < ActorSlots; i++)
+    EXPECT_EQ(spawn_actor(StillSprite, 0, 0, &p, &Zero, &Zero), i);
+  EXPECT_EQ(next_slot_hint, 64);
+  EXPECT_EQ(spawn_actor(Coin, 0, 0, &p, &Zero, &Zero), -1);
+  EXPECT_EQ(spawn_actor_ex(Spawner, 0, 0, 0, 0, 0, &p, &Zero, &Zero), -1);
+  EXPECT_EQ(next_slot_hint, 64);
+  EXPECT_EQ(lost_spawns[Coin], 1);
+  EXPECT_EQ(lost_spawns[Spawner], 1);
+  // A hint of 64 wraps: slot 5 freed is found from slot 0 on.
+  actors[5].type = 0;
+  EXPECT_EQ(spawn_actor(Coin, 0, 0, &p, &Zero, &Zero), 5);
+  EXPECT_EQ(next_slot_hint, 6);
+}
+
+TEST_F(ActorsTest, AReusedSlotKeepsWhatTheSpawnDoesNotSet) {
+  const int s = spawn_actor_ex(Spawner, 1, 0, 77, 30, 400, &Zero, &Zero, &Zero);
+  actors[s].link = 12;
+  actors[s].lock_timer = -9;
+  actors[s].type = 0;
+  next_slot_hint = s;
+  const Vec3 p = {1, 2, 3};
+  const Vec3 v = {4, 5, 6};
+  const Vec3 x = {7, 8, 9};
+  ASSERT_EQ(spawn_actor(Bullet, 5, 11, &p, &v, &x), s);
+  const Actor& a = actors[s];
+  EXPECT_EQ(a.link, 12);
+  EXPECT_EQ(a.param1, 77);
+  EXPECT_EQ(a.interval, 30);
+  EXPECT_EQ(a.lifetime, 400);
+  EXPECT_EQ(a.lock_timer, 0);
+  EXPECT_EQ(a.type, Bullet);
+  EXPECT_EQ(a.look, 5);
+  EXPECT_EQ(a.age, 11);
+  EXPECT_EQ(a.phase, 0);
+  EXPECT_DOUBLE_EQ(a.pos.z, 3);
+  EXPECT_DOUBLE_EQ(a.vel.y, 5);
+  EXPECT_DOUBLE_EQ(a.aux.x, 7);
+  EXPECT_DOUBLE_EQ(a.size.x, 64);
+  EXPECT_EQ(hit_shape_of(&a), 2);
+  EXPECT_EQ(reaction_of(&a), ReactProjectile);
+  EXPECT_EQ(kind_of(&a), KindSprite);
+}
+
+TEST_F(ActorsTest, IntervalZeroBecomes65536) {
+  const int s = spawn_actor_ex(Spawner, 1, 0, 0, 0, 10, &Zero, &Zero, &Zero);
+  EXPECT_EQ(actors[s].interval, 65536);
+}
+
+struct StartCase {
+  int type;
+  double difficulty;
+  int level;
+  int hp;
+  int kind;
+  int hit_shape;
+  int reaction;
+  Vec3 size;
+};
+
+TEST_F(ActorsTest, StartingValuesFollowTheTypeTable) {
+  const StartCase cases[] = {
+      {ArmSegment, 0, 1, 1015, KindSprite, 7, 1, {128, 256, 128}},
+      {ArmSegment, 5.5, 10, 1032, KindSprite, 7, 1, {128, 256, 128}},
+      {ChainHead, 0, 1, 9, KindSprite, 7, 1, {256, 256, 256}},
+      {ChainHead, 10, 1, 18, KindSprite, 7, 1, {256, 256, 256}},
+      {ChainSegment, 0, 1, 8040, KindSprite, 7, 2, {256, 256, 256}},
+      {BigObstacle, 0, 9, 1, KindSprite, 7, 3, {256, 256, 256}},
+      {BigObstacle, 0, 10, 2, KindSprite, 7, 3, {256, 256, 256}},
+      {Fortress, 2.5, 1, 51, KindSprite, 7, 2, {256, 256, 256}},
+      {ArmouredTallFigure, 0, 1, 10, KindModel, 6, 2, {128, 400, 128}},
+      {TetheredFigure, 0, 1, 8, KindModel, 1, 2, {128, 128, 128}},
+      {ItemCarrier, 0, 1, 1, KindSprite, 7, 3, {128, 256, 256}},
+      {Bobber, 0, 1, 1, KindSprite, 8, 1, {64, 128, 128}},
+      {ExtraLife, 0, 1, 1, KindSprite, 1, 6, {64, 64, 64}},
+      {MusicCue, 0, 1, 1, KindController, 0, 0, {128, 128, 128}},
+      {0, 0, 1, 1, KindSprite, 0, 0, {128, 128, 128}},
+      {59, 0, 1, 1, KindSprite, 0, 0, {128, 128, 128}},
+      {-4, 0, 1, 1, KindSprite, 0, 0, {128, 128, 128}},
+      // A runaway difficulty clamps instead of overflowing.
+      {ArmouredObstacle, 1e300, 1, 2147483647, KindSprite, 7, 2, {256, 256, 256}},
+  };
+  for (const StartCase& c : cases) {
+    difficulty = c.difficulty;
+    level = c.level;
+    const int s = spawn_actor(c.type, 0, 0, &Zero, &Zero, &Zero);
+    const Actor& a = actors[s];
+    EXPECT_EQ(a.hp, c.hp) << "type " << c.type << " difficulty " << c.difficulty;
+    EXPECT_EQ(kind_of(&a), c.kind) << "type " << c.type;
+    EXPECT_EQ(hit_shape_of(&a), c.hit_shape) << "type " << c.type;
+    EXPECT_EQ(reaction_of(&a), c.reaction) << "type " << c.type;
+    EXPECT_DOUBLE_EQ(a.size.x, c.size.x) << "type " << c.type;
+    EXPECT_DOUBLE_EQ(a.size.y, c.size.y) << "type " << c.type;
+    EXPECT_DOUBLE_EQ(a.size.z, c.size.z) << "type " << c.type;
+    actors[s].type = 0;
+  }
+}
+
+TEST_F(ActorsTest, TheAgeArgumentGoesToAgeOrPhaseByType) {
+  struct Case {
+    int type;
+    int age;
+    int phase;
+  };
+  const Case cases[] = {
+      {Spawner, 0, 30}, {AimedSpawner, 0, 30}, {ChainSpawner, 30, 30},
+      {StageEndCue, 30, 30}, {MusicCommandCue, 30, 30}, {Bullet, 30, 0}, {TallFigure, 30, 0},
+  };
+  for (const Case& c : cases) {
+    const int s = spawn_actor(c.type, 0, 30, &Zero, &Zero, &Zero);
+    EXPECT_EQ(actors[s].age, c.age) << "type " << c.type;
+    EXPECT_EQ(actors[s].phase, c.phase) << "type " << c.type;
+  }
+}
+
+TEST_F(ActorsTest, SetReactionChangesThatByteAlone) {
+  const int s = spawn_actor(Gunship, 0, 0, &Zero, &Zero, &Zero);
+  actors[s].traits |= 0x7f000000;  // a byte nobody reads must survive too
+  set_reaction(&actors[s], ReactTarget);
+  EXPECT_EQ(reaction_of(&actors[s]), ReactTarget);
+  EXPECT_EQ(hit_shape_of(&actors[s]), 1);
+  EXPECT_EQ(kind_of(&actors[s]), KindSprite);
+  EXPECT_EQ(actors[s].traits >> 24, 0x7f);
+  set_reaction(&actors[s], -1);
+  EXPECT_EQ(reaction_of(&actors[s]), -1);
+  EXPECT_EQ(kind_of(&actors[s]), KindSprite);
+}
+
+TEST_F(ActorsTest, LinkedActorStaysInsideTheTable) {
+  Actor a = {};
+  for (int link : {0, 63, 64, -1, 2147483647}) {
+    a.link = link;
+    EXPECT_EQ(linked_actor(&a), &actors[link & 63]) << link;
+  }
+}
+
+TEST_F(ActorsTest, OnPeriodCountsNegativeAgesAndTreatsZeroAs65536) {
+  EXPECT_TRUE(on_period(-60, 30));
+  EXPECT_TRUE(on_period(0, 30));
+  EXPECT_FALSE(on_period(-45, 30));
+  EXPECT_TRUE(on_period(65536, 0));
+  EXPECT_FALSE(on_period(30, 0));
+  EXPECT_TRUE(on_period(-2147483647 - 1, -1));
+}
+
+// The dispatcher, watched through a controller (which freezes) and a still
+// sprite (which does not).
+TEST_F(ActorsTest, AFrozenPassSkipsUpkeepAndControllersYetCountsDownLocks) {
+  const Vec3 ahead = {0, 300, 1000};
+  const int sprite = spawn_actor(StillSprite, 40, 0, &ahead, &Zero, &Zero);
+  const int cue = spawn_actor_ex(CeilingCue, 0, 0, 0, 0, 600, &ahead, &Zero, &Zero);
+  EXPECT_EQ(update_actors(5), 64);
+  EXPECT_EQ(actors[sprite].age, 1);
+  EXPECT_EQ(actors[cue].age, 1);
+  EXPECT_EQ(actors[sprite].lock_timer, -1);
+  update_actors(5);
+  EXPECT_EQ(actors[sprite].age, 2);
+  EXPECT_EQ(actors[cue].age, 1);
+  EXPECT_EQ(actors[sprite].lock_timer, -2);
+  EXPECT_EQ(actors[cue].lock_timer, -2);
+  update_actors(6);
+  EXPECT_EQ(actors[cue].age, 2);
+}
+
+TEST_F(ActorsTest, TheFirstPassWithTickZeroIsFrozen) {
+  const int cue = spawn_actor_ex(CeilingCue, 0, 0, 0, 0, 600, &Zero, &Zero, &Zero);
+  update_actors(0);
+  EXPECT_EQ(actors[cue].age, 0);
+}
+
+}  // namespace
