@@ -2,6 +2,7 @@
 
 #include "objects/flyers.h"
 #include "objects/formations.h"
+#include "objects/gunships.h"
 #include "objects/road.h"
 #include "objects/trail_boss.h"
 #include "render/numeric.h"
