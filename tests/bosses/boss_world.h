@@ -1,0 +1,36 @@
+// A quiet world for the boss tests: empty actor slots, shots and effects,
+// level 1, a still road, and a record of the pictures queued and the sounds
+// played (both caught at the link).
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "objects/actors.h"
+
+struct QueuedQuad {
+  double x;
+  double y;
+  double z;
+  double w;
+  double h;
+  int picture;
+};
+
+extern std::vector<QueuedQuad> queued;
+extern std::vector<int> sounds;
+
+// The texture name that stands for texture slot n in these tests.
+int picture_of_slot(int n);
+
+class BossWorld : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  int spawn(int type, int look, int age, Vec3 pos, Vec3 vel = {0, 0, 0}, Vec3 aux = {0, 0, 0});
+  // Whole gameplay passes over every slot (upkeep and controllers included).
+  void run_all(int ticks);
+  // Runs one slot's sprite frame alone, so that what it spawns stays put.
+  void run_slot(int slot, int ticks);
+  int count(int type) const;
+  int tick = 1;
+};

@@ -1,0 +1,389 @@
+// The formations: who is launched when, where the members stand relative to
+// their leader, the phases by age, how the formations fall apart, and the wreck.
+#include <cmath>
+#include <vector>
+
+#include "boss_world.h"
+#include "platform/clock.h"
+#include "platform/sound_ids.h"
+#include "stage/effects.h"
+#include "stage/game_state.h"
+
+namespace {
+
+const double Near = 1e-6;
+
+class FormationTest : public BossWorld {
+ protected:
+  // Ages (a0) at which running the slot alone made the count of type grow.
+  std::vector<int> ages_of_new(int slot, int type, int ticks) {
+    std::vector<int> ages;
+    for (int i = 0; i < ticks; i++) {
+      const int a0 = actors[slot].age;
+      const int before = count(type);
+      run_slot(slot, 1);
+      if (count(type) > before)
+        ages.push_back(a0);
+    }
+    return ages;
+  }
+};
+
+struct LaunchCase {
+  int level;
+  std::vector<int> satellites;
+};
+
+TEST_F(FormationTest, MothershipLaunchesSatellitesInItsFirstHalfOfEach512Ticks) {
+  const LaunchCase cases[] = {
+      {11, {0, 30, 60, 90, 120, 150, 180, 210, 240, 540, 570}},
+      {1, {0, 40, 80, 120, 160, 200, 240, 520, 560}},
+  };
+  for (const LaunchCase& c : cases) {
+    SetUp();
+    level = c.level;
+    const int ship = spawn(Mothership, 93, 0, {0, 200, 3000});
+    EXPECT_EQ(ages_of_new(ship, Satellite, 600), c.satellites)
+        << "level " << c.level;
+    for (const Actor& a : actors) {
+      if (a.type == Satellite) {
+        EXPECT_TRUE(a.look == 94 || a.look == 95) << a.look;
+        EXPECT_EQ(a.link, ship);
+      }
+    }
+  }
+}
+
+// The satellite's look is one past the mother's when the random number is
+// odd (negative odd numbers included), else two past it.
+TEST_F(FormationTest, SatelliteLookFollowsTheLowBitOfTheRandomNumber) {
+  std::vector<int> expected;
+  int negative_odd = 0;
+  for (int i = 0; i < 7; i++) {
+    const int r = random_signed();
+    negative_odd += r < 0 && (r & 1);
+    expected.push_back(93 + ((r & 1) ? 1 : 2));
+  }
+  ASSERT_GT(negative_odd, 0) << "the sequence should hold a negative odd number";
+  reset_random();
+  const int ship = spawn(Mothership, 93, 0, {0, 200, 3000});
+  std::vector<int> looks;
+  for (int i = 0; i < 241; i++) {
+    const int before = next_slot_hint;
+    run_slot(ship, 1);
+    for (int s = before; s < next_slot_hint; s++) {
+      if (actors[s & 63].type == Satellite)
+        looks.push_back(actors[s & 63].look);
+    }
+  }
+  EXPECT_EQ(looks, expected);
+}
+
+TEST_F(FormationTest, MothershipFiresVolleysAtMultiplesOf32WithBit7Clear) {
+  const int ship = spawn(Mothership, 93, 0, {0, 200, 3000});
+  EXPECT_EQ(ages_of_new(ship, SpinBullet, 1100),
+            (std::vector<int>{0, 32, 64, 96, 256, 288, 320, 352, 1024, 1056, 1088}));
+  for (const Actor& a : actors) {
+    if (a.type == SpinBullet) {
+      EXPECT_EQ(a.look, 8);
+    }
+  }
+}
+
+// A satellite launched from a still mothership with orbit factor 100, relative
+// to the mothership: one turn in 64 ticks on a radius of 100 x (1 + sin(age / 4)).
+TEST_F(FormationTest, SatelliteCirclesItsMothership) {
+  struct Place {
+    int age;
+    double dx;
+    double dz;
+  };
+  const Place places[] = {
+      {0, 100.0, 0.0},
+      {16, 0.0, 109.8017140},
+      {32, -119.5090322, 0.0},
+      {48, 0.0, -129.0284677},
+  };
+  const int ship = spawn(Mothership, 93, 0, {50, 200, 3000}, {100, 0, 0});
+  run_all(1);
+  int sat = -1;
+  for (int s = 0; s < ActorSlots; s++)
+    if (actors[s].type == Satellite)
+      sat = s;
+  ASSERT_NE(sat, -1);
+  int ran = 1;
+  for (const Place& p : places) {
+    run_all(p.age + 1 - ran);
+    ran = p.age + 1;
+    EXPECT_NEAR(actors[sat].pos.x - actors[ship].pos.x, p.dx, Near) << "age " << p.age;
+    EXPECT_NEAR(actors[sat].pos.z - actors[ship].pos.z, p.dz, Near) << "age " << p.age;
+  }
+}
+
+TEST_F(FormationTest, SatelliteDiesWithItsMothershipButNotAfter512Ticks) {
+  const int ship = spawn(Mothership, 93, 0, {0, 200, 3000});
+  const int young = spawn(Satellite, 94, 100, {0, 200, 3000}, {100, 0, 0});
+  const int old = spawn(Satellite, 95, 510, {0, 200, 3000}, {100, 0, 0});
+  actors[young].link = ship;
+  actors[old].link = ship;
+  run_slot(young, 1);
+  run_slot(old, 3);
+  actors[ship].type = 0;
+  run_slot(young, 1);
+  EXPECT_EQ(actors[young].type, Satellite);
+  EXPECT_EQ(actors[young].hp, 0);
+  run_slot(young, 1);
+  EXPECT_EQ(actors[young].type, 0);
+  EXPECT_EQ(score, 3000);
+  EXPECT_EQ(sounds.back(), SndFlyerDown);
+
+  // On its own it drifts toward the camera with the world.
+  world_speed = 10.0;
+  const double before = std::hypot(actors[old].aux.x, actors[old].aux.z);
+  run_slot(old, 10);
+  EXPECT_EQ(actors[old].type, Satellite);
+  EXPECT_EQ(actors[old].hp, 1);
+  EXPECT_NEAR(before - std::hypot(actors[old].aux.x, actors[old].aux.z), 100.0, 1.0);
+}
+
+TEST_F(FormationTest, FortressPhasesBombsAndTetheredFigures) {
+  struct PhaseAt {
+    int age;
+    int phase;
+  };
+  const PhaseAt phases[] = {{0, 1},   {127, 1},  {128, 2},  {255, 2},  {256, 3},
+                            {511, 3}, {512, 4},  {1023, 4}, {1024, 1}, {1152, 2}};
+  const int fort = spawn(Fortress, 98, 0, {0, 200, 5000}, {3, 1, 0});
+  std::vector<int> phase_after(1200);
+  std::vector<int> bombs;
+  std::vector<int> figures;
+  std::vector<int> pictures(1200);
+  for (int a0 = 0; a0 < 1200; a0++) {
+    const int b = count(BurstBomb);
+    const int t = count(TetheredFigure);
+    queued.clear();
+    run_slot(fort, 1);
+    phase_after[a0] = actors[fort].phase;
+    pictures[a0] = queued.back().picture;
+    if (count(BurstBomb) > b)
+      bombs.push_back(a0);
+    if (count(TetheredFigure) > t)
+      figures.push_back(a0);
+  }
+  for (const PhaseAt& p : phases)
+    EXPECT_EQ(phase_after[p.age], p.phase) << "age " << p.age;
+  EXPECT_EQ(bombs, (std::vector<int>{288, 320, 352, 384, 416, 448, 480, 512}));
+  EXPECT_EQ(figures, (std::vector<int>{513}));
+  for (const Actor& a : actors) {
+    if (a.type == TetheredFigure) {
+      EXPECT_EQ(a.link, fort);
+    }
+  }
+  // The gate is open while it releases, shut in the middle of the hover.
+  EXPECT_EQ(pictures[600], picture_of_slot(99));
+  EXPECT_EQ(pictures[800], picture_of_slot(98));
+  EXPECT_EQ(pictures[300], picture_of_slot(98));
+}
+
+TEST_F(FormationTest, FortressWithANegativeAgeApproachesUntilAge0) {
+  const int fort = spawn(Fortress, 98, -300, {0, 200, 5900});
+  run_slot(fort, 300);
+  EXPECT_EQ(actors[fort].phase, 0);
+  EXPECT_DOUBLE_EQ(actors[fort].pos.z, 5900 - 300 * 15.625);
+  run_slot(fort, 1);
+  EXPECT_EQ(actors[fort].phase, 1);
+}
+
+TEST_F(FormationTest, ArmBossGrowsTwelveSegmentsOnlyFromAge0) {
+  const int starts[] = {0, -100};
+  for (int start : starts) {
+    SetUp();
+    spawn(ArmBoss, 40, start, {0, 200, 1000});
+    run_all(-start);
+    EXPECT_EQ(count(ArmSegment), 0) << "start " << start;
+    run_all(48);
+    EXPECT_EQ(count(ArmSegment), 12) << "start " << start;
+  }
+}
+
+TEST_F(FormationTest, ArmSegmentsThatFindNoSlotAreMissing) {
+  for (int i = 0; i < 60; i++)
+    spawn(StillSprite, 20, 0, {0, 200, 3000});
+  spawn(ArmBoss, 40, 0, {0, 200, 1000});
+  run_all(48);
+  EXPECT_EQ(count(ArmSegment), 3);
+  EXPECT_EQ(lost_spawns[ArmSegment], 9);
+}
+
+// At the boss's age 128 its turning direction is (1, 0) and the arm's bend
+// (cos, sin) of 64 - 128 / 4 is (0.7071, 0.7071); segments stand 160 apart.
+TEST_F(FormationTest, ArmSegmentsStandOnTheArmsOfTheBoss) {
+  struct Place {
+    int arm;
+    int place;
+    double dx;
+    double dz;
+  };
+  const Place places[] = {
+      {0, 0, 0.0, 0.0},           {0, 3, 480.0, 0.0},         {0, 5, 800.0, 0.0},
+      {1, 1, 273.1370850, 113.1370850}, {1, 5, 1365.6854249, 565.6854249},
+  };
+  // (The turn rate makes age 128 fall 3.3e-7 radians short of a quarter turn.)
+  const double near = 1e-3;
+  const int boss = spawn(ArmBoss, 40, 0, {-100, 200, 1000});
+  run_all(129);
+  for (const Place& p : places) {
+    int found = 0;
+    for (const Actor& a : actors) {
+      if (a.type == ArmSegment && a.vel.x == p.arm && a.vel.z == p.place) {
+        EXPECT_NEAR(a.pos.x - actors[boss].pos.x, p.dx, near) << p.arm << "/" << p.place;
+        EXPECT_NEAR(a.pos.z - actors[boss].pos.z, p.dz, near) << p.arm << "/" << p.place;
+        EXPECT_EQ(a.link, boss);
+        found++;
+      }
+    }
+    EXPECT_EQ(found, 1);
+  }
+}
+
+// The bullet speed follows the boss's own depth: 0.0025 x z plus 0..7.
+TEST_F(FormationTest, ArmBossBulletsAreFasterFromFarther) {
+  struct SpeedCase {
+    double z;
+    double least;
+    double most;
+  };
+  const SpeedCase cases[] = {{1600, 0, 0}, {2000, 5, 12}, {4000, 10, 17}};
+  for (const SpeedCase& c : cases) {
+    SetUp();
+    const int boss = spawn(ArmBoss, 40, 0, {0, 200, c.z});
+    run_slot(boss, 1);
+    int bullets = 0;
+    for (const Actor& a : actors) {
+      if (a.type != Bullet)
+        continue;
+      bullets++;
+      const double speed = std::sqrt(a.vel.x * a.vel.x + a.vel.y * a.vel.y + a.vel.z * a.vel.z);
+      EXPECT_GE(speed, c.least - Near) << "z " << c.z;
+      EXPECT_LE(speed, c.most + Near) << "z " << c.z;
+      EXPECT_EQ(a.look, 6);
+    }
+    EXPECT_EQ(bullets, c.z > 1600 ? 1 : 0) << "z " << c.z;
+  }
+}
+
+class ChainTest : public BossWorld {
+ protected:
+  // A spawner making a head and four segments, 10 ticks apart.
+  void build_chain() {
+    const Vec3 pos = {-200, 200, 3000};
+    const Vec3 vel = {4, 1, 3};
+    const Vec3 aux = {0, 0, 0};
+    spawn_actor_ex(ChainSpawner, 0, 0, 0, 10, 40, &pos, &vel, &aux);
+  }
+  std::vector<int> members() const {
+    std::vector<int> order;
+    int head = -1;
+    for (int s = 0; s < ActorSlots; s++)
+      if (actors[s].type == ChainHead)
+        head = s;
+    if (head == -1)
+      return order;
+    order.push_back(head);
+    for (bool more = true; more;) {
+      more = false;
+      for (int s = 0; s < ActorSlots; s++)
+        if (actors[s].type == ChainSegment && actors[s].link == order.back()) {
+          order.push_back(s);
+          more = true;
+          break;
+        }
+    }
+    return order;
+  }
+};
+
+TEST_F(ChainTest, SegmentsRetraceTheHeadsPath) {
+  build_chain();
+  run_all(1);
+  std::vector<Vec3> head_path;
+  int head = -1;
+  for (int i = 0; i < 120; i++) {
+    if (head == -1 && !members().empty())
+      head = members()[0];
+    ASSERT_NE(head, -1);
+    head_path.push_back(actors[head].pos);  // position after the head's age i
+    run_all(1);
+  }
+  const std::vector<int> chain = members();
+  ASSERT_EQ(chain.size(), 5u);
+  for (size_t k = 1; k < chain.size(); k++) {
+    const Actor& seg = actors[chain[k]];
+    const Vec3& then = head_path[seg.age - 1];
+    EXPECT_DOUBLE_EQ(seg.pos.x, then.x) << "segment " << k;
+    EXPECT_DOUBLE_EQ(seg.pos.y, then.y) << "segment " << k;
+    EXPECT_DOUBLE_EQ(seg.pos.z, then.z) << "segment " << k;
+    EXPECT_EQ(seg.age, actors[head].age - 10 * static_cast<int>(k));
+  }
+}
+
+TEST_F(ChainTest, DestroyingTheHeadBreaksTheChainFromTheFront) {
+  build_chain();
+  run_all(45);
+  const std::vector<int> chain = members();
+  ASSERT_EQ(chain.size(), 5u);
+  actors[chain[0]].hp = 0;
+  std::vector<int> gone_at(chain.size(), -1);
+  for (int t = 0; t < 80; t++) {
+    run_all(1);
+    for (size_t k = 0; k < chain.size(); k++)
+      if (gone_at[k] == -1 && actors[chain[k]].type != (k == 0 ? ChainHead : ChainSegment))
+        gone_at[k] = t;
+  }
+  for (size_t k = 1; k < chain.size(); k++) {
+    EXPECT_GT(gone_at[k], gone_at[k - 1]) << "segment " << k;
+    EXPECT_LE(gone_at[k] - gone_at[k - 1], 11) << "segment " << k;
+  }
+  // The head pays 20000 and the default, each segment the default.
+  EXPECT_EQ(score, 20000 + 1000 + 4 * 1000);
+  EXPECT_EQ(count(StageEndCue), 1);
+}
+
+TEST_F(FormationTest, WreckBurnsThenSchedulesTheStageEnd) {
+  struct WreckCase {
+    int stage;
+    int flags;
+  };
+  const WreckCase cases[] = {{0, 0}, {2, 0}, {3, 1}, {7, 1}};
+  for (const WreckCase& c : cases) {
+    SetUp();
+    stage = c.stage;
+    const int wreck = spawn(Wreck, 93, 1, {100, 200, 3000});
+    run_slot(wreck, 255);
+    EXPECT_EQ(actors[wreck].type, Wreck);
+    EXPECT_EQ(count(StageEndCue), 0);
+    run_slot(wreck, 1);
+    EXPECT_EQ(actors[wreck].type, 0);
+    ASSERT_EQ(count(StageEndCue), 1);
+    for (const Actor& a : actors) {
+      if (a.type == StageEndCue) {
+        EXPECT_EQ(a.age, -120);
+        EXPECT_EQ(a.lifetime, 200);
+      }
+      if (a.type == Mover) {
+        EXPECT_EQ(a.look, 78);
+      }
+    }
+    EXPECT_EQ(count(Mover), c.flags) << "stage " << c.stage;
+  }
+  int smoke = 0;
+  int blasts = 0;
+  for (const Actor& e : effects) {
+    smoke += e.type == EffectAfterImage && e.look == 17;
+    blasts += e.type == EffectBomb && e.look == 93;
+  }
+  EXPECT_GT(smoke, 0);
+  EXPECT_EQ(blasts, 1);
+}
+
+}  // namespace
