@@ -79,7 +79,7 @@ class StageSweep : public ::testing::TestWithParam<int> {};
 
 TEST_P(StageSweep, EveryBotEndsTheStageTheSameWayTwice) {
   const int stage = GetParam();
-  const std::string args = "--stage " + std::to_string(stage) + " --bot all --lives 99";
+  const std::string args = "--stage " + std::to_string(stage) + " --bot all --lives 999";
   int code = -1;
   const std::string first = run_simulator(args, &code);
   ASSERT_EQ(code, 0) << first;
