@@ -132,7 +132,7 @@ TEST_F(StageData, ProgramsRoundTripAFileAndRefuseABrokenSource) {
   const std::string bytes = compile_shipped(table);
   ASSERT_EQ(0, run(std::string(STAGEC_PROGRAM) + " --data first.data --builtin rows.inc " + StageDir));
   EXPECT_TRUE(read_file_bytes("first.data") == bytes);
-  EXPECT_NE(std::string::npos, read_file_bytes("rows.inc").find("{290, 49, 15, 1, {2500, 400, 2400}, {-10, -1.5, 20}"));
+  EXPECT_NE(std::string::npos, read_file_bytes("rows.inc").find("{290, 49, 15, 1, {2500.0, 400.0, 2400.0}, {-10.0, -1.5, 20.0}"));
 
   ASSERT_EQ(0, mkdir("split", 0755));
   ASSERT_EQ(0, run(std::string(STAGEDUMP_PROGRAM) + " first.data --split split"));
