@@ -1,0 +1,304 @@
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gl_capture.h"
+#include "gl_window.h"
+#include "render/draw_queue.h"
+#include "render/texture.h"
+#include "stage/effects.h"
+#include "stage/game_state.h"
+#include "stage/player.h"
+#include "stage/scenery.h"
+#include "stage/shots.h"
+#include "stage_fixture.h"
+
+namespace {
+
+const double Tol = 0.01;
+
+// Every texture slot and glyph shows its own number, so that a capture
+// tells which picture each quad used.
+class StageDrawTest : public GlWindowTest {
+ protected:
+  void SetUp() override {
+    GlWindowTest::SetUp();
+    static bool coded = false;
+    if (!coded) {
+      for (int slot = 1; slot < TextureSlots; slot++)
+        texture_table[slot] = coded_texture(slot);
+      install_coded_font(large_font_glyphs, LargeFontGlyphs);
+      install_coded_font(small_font_glyphs, SmallFontGlyphs);
+      coded = true;
+    }
+    reset_stage_state();
+    flush_draw_queue(-1);
+  }
+  void TearDown() override { flush_draw_queue(-1); }
+};
+
+// Textured quads only (shadows, discs and flat quads carry no texture).
+std::vector<SeenQuad> textured(const std::vector<SeenQuad>& quads) {
+  std::vector<SeenQuad> out;
+  for (const SeenQuad& q : quads)
+    if (q.code != 0)
+      out.push_back(q);
+  return out;
+}
+
+std::vector<SeenQuad> queue_seen() {
+  return textured(quads_seen(capture(FrontView, [] { flush_draw_queue(0); })));
+}
+
+std::vector<SeenQuad> captions_seen() {
+  return quads_seen(capture(FrontView, [] { draw_stage_captions(); }));
+}
+
+TEST_F(StageDrawTest, CaptionsFollowThePlayersPhaseAndTheStageTick) {
+  const std::string congratulations = std::string("  Congraturations!") +
+                                      " You had brokenthrough all stage." +
+                                      "    But,battle is not over." +
+                                      " Let's try to play special game!";
+  const struct { int phase, stage, tick; std::string text; } cases[] = {
+      {0, 0, 0, "First Stage  Break A Leg!"},
+      {0, 5, 299, "   BOSS 1     Zonuyllar "},
+      {0, 15, 10, "Intermission Endless Road"},
+      {0, 0, 300, ""},
+      {2, 0, 0, ""},
+      {1, 0, 0, ""},
+      {6, 0, 0, "Game over!"},
+      {8, 0, 0, "Game over!"},
+      {7, 0, 0, "Please continue!YesNo"},
+      {9, 0, 360, ""},
+      {9, 0, 361, congratulations},
+      {9, 0, 1499, congratulations},
+      {9, 0, 1500, ""},
+      {9, 0, 1560, ""},
+      {9, 0, 1561, "  Advanced mission"},
+      {9, 0, 1760, ""},
+  };
+  for (const auto& c : cases) {
+    caption_phase = c.phase;
+    stage = c.stage;
+    stage_tick = c.tick;
+    EXPECT_EQ(text_seen(captions_seen()), c.text)
+        << "phase " << c.phase << " stage " << c.stage << " tick " << c.tick;
+  }
+}
+
+TEST_F(StageDrawTest, StageTitleIsWhiteOverAYellowSubtitle) {
+  caption_phase = 0;
+  stage_tick = 0;
+  const auto quads = captions_seen();
+  ASSERT_EQ(quads.size(), 25u);
+  EXPECT_NEAR(quads[0].x, -96, Tol);
+  EXPECT_NEAR(quads[0].y, 188, Tol);
+  EXPECT_NEAR(quads[0].half_w, 8, Tol);
+  EXPECT_NEAR(quads[1].x, -80, Tol);
+  EXPECT_NEAR(quads[0].b, 1.0, 1e-6);
+  EXPECT_NEAR(quads[13].x, -92, Tol);
+  EXPECT_NEAR(quads[13].y, 216, Tol);
+  EXPECT_NEAR(quads[13].r, 0.99, 1e-6);
+  EXPECT_NEAR(quads[13].b, 0.3, 1e-6);
+}
+
+TEST_F(StageDrawTest, ContinuePromptEnlargesTheAnswerThePlayerStandsOn) {
+  caption_phase = 7;
+  const struct { double x, yes, no; } cases[] = {{-1, 8, 4}, {0, 4, 8}, {50, 4, 8}};
+  for (const auto& c : cases) {
+    player_pos.x = c.x;
+    const auto quads = captions_seen();
+    ASSERT_EQ(quads.size(), 21u);
+    EXPECT_NEAR(quads[16].half_w, c.yes, Tol) << "x " << c.x;
+    EXPECT_NEAR(quads[16].x, -56, Tol);
+    EXPECT_NEAR(quads[19].half_w, c.no, Tol) << "x " << c.x;
+    EXPECT_NEAR(quads[19].x, 40, Tol);
+    EXPECT_NEAR(quads[19].g, 0.5, 1e-6);  // orange
+  }
+}
+
+TEST_F(StageDrawTest, FadeOverlayCoversTheViewOnlyWhenThereIsAFade) {
+  fade_level = 0.0;
+  int drawn = 1;
+  EXPECT_TRUE(capture(FrontView, [&] { drawn = draw_fade_overlay(); }).empty());
+  EXPECT_EQ(drawn, 0);
+  fade_level = 0.4;
+  const auto quads = quads_seen(capture(FrontView, [&] { drawn = draw_fade_overlay(); }));
+  EXPECT_EQ(drawn, 1);
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_NEAR(quads[0].x, 0, Tol);
+  EXPECT_NEAR(quads[0].y, 240, Tol);
+  EXPECT_NEAR(quads[0].half_w, 320, Tol);
+  EXPECT_NEAR(quads[0].half_h, 240, Tol);
+  EXPECT_NEAR(quads[0].a, 0.4, 1e-6);
+  EXPECT_NEAR(quads[0].r, 0.0, 1e-6);
+}
+
+// The backdrop at a quarter of its size, so that it fits the capture box.
+std::vector<SeenQuad> scenery_seen(int tick = 0) {
+  return textured(quads_seen(capture(FrontView, [&] {
+    glScaled(0.25, 0.25, 0.25);
+    update_scenery(tick);
+  })));
+}
+
+std::vector<SeenQuad> with_codes(const std::vector<SeenQuad>& quads, int first, int last) {
+  std::vector<SeenQuad> out;
+  for (const SeenQuad& q : quads)
+    if (q.code >= first && q.code <= last)
+      out.push_back(q);
+  return out;
+}
+
+TEST_F(StageDrawTest, PanoramaLayersSlideAtTheirOwnSpeedsAndFormAnEndlessRow) {
+  const int start = 1 << 30;
+  scenery_scroll = start;
+  world_drift = 16.0;
+  const auto first = scenery_seen();
+  EXPECT_EQ(scenery_scroll, start + 16);
+  ASSERT_EQ(with_codes(first, 144, 144).size(), 1u);  // the sky of stage 0
+  const auto back = with_codes(first, 160, 163);
+  const auto front = with_codes(first, 192, 195);
+  ASSERT_EQ(back.size(), 6u);
+  ASSERT_EQ(front.size(), 6u);
+  EXPECT_EQ(back[0].code, 160);
+  EXPECT_NEAR(back[0].x * 4, 24 * -254, 0.1);
+  EXPECT_NEAR(back[1].x - back[0].x, 3072 / 4.0, Tol);  // a tile width apart
+  EXPECT_NEAR(front[0].x * 4, 20 * -254, 0.1);
+  EXPECT_NEAR(front[0].half_w * 4, 1280, 0.1);
+
+  const auto next = scenery_seen();  // one tick later
+  EXPECT_NEAR((with_codes(next, 160, 163)[0].x - back[0].x) * 4, -24, 0.1);
+  EXPECT_NEAR((with_codes(next, 192, 195)[0].x - front[0].x) * 4, -40, 0.1);
+
+  scenery_scroll = start + 2048;  // 128 ticks at drift 16
+  const auto later = with_codes(scenery_seen(), 160, 163);
+  EXPECT_EQ(later[0].code, 161);
+  EXPECT_EQ(later[3].code, 160);
+  EXPECT_NEAR(later[0].x, back[0].x, Tol);
+
+  for (double drift : {0.9, -0.9, 0.0}) {
+    world_drift = drift;
+    scenery_scroll = start;
+    EXPECT_EQ(update_scenery(0), start) << drift;
+  }
+  flush_draw_queue(-1);
+}
+
+// Red of the brightest polygon lying on the ground plane, seen from above:
+// the strip's square (its flanks are darker).
+double ground_red() {
+  double red = -1;
+  const auto prims = capture(TopView, [] { update_scenery(0); });
+  for (const FbPrim& p : prims) {
+    bool on_ground = p.kind == FbPolygon && !p.v.empty();
+    for (const FbVertex& v : p.v)
+      on_ground = on_ground && fabs(v.y - 480) < 0.5;
+    if (on_ground && p.v[0].r > red)
+      red = p.v[0].r;
+  }
+  return red;
+}
+
+TEST_F(StageDrawTest, GroundTakesTheStageColourAndACeilingDarkensIt) {
+  stage = 5;
+  EXPECT_EQ(with_codes(scenery_seen(), 151, 151).size(), 1u);  // stage 5's sky
+  EXPECT_NEAR(ground_red(), 0.4, 1e-6);
+  ceiling_level = 50.0;
+  // The ground is drawn after the ceiling, in the colour the ceiling darkened.
+  EXPECT_NEAR(ground_red(), 0.4 * 0.7501875468867217, 1e-6);
+}
+
+struct PoseCase {
+  double x, y;
+  int t;  // phase ticks before the update
+  int slot;
+};
+
+TEST_F(StageDrawTest, PlayerPoseFollowsHeightSideAndRunningFrame) {
+  const PoseCase cases[] = {
+      {0, 400, 500, 48},    {0, 400, 507, 49},    {0, 400, 515, 48},  {0, 399, 500, 52},
+      {-201, 300, 500, 50}, {-200, 300, 500, 52}, {200, 300, 500, 54}, {199, 300, 507, 53},
+  };
+  for (const PoseCase& c : cases) {
+    player_phase = Active;
+    phase_ticks = c.t;
+    player_pos = {c.x, c.y, 240};
+    run_player(1);
+    const auto quads = queue_seen();
+    ASSERT_EQ(quads.size(), 1u) << c.x << "," << c.y;
+    EXPECT_EQ(quads[0].code, c.slot) << c.x << "," << c.y << " t " << c.t + 1;
+    EXPECT_NEAR(quads[0].x, c.x, Tol);
+    EXPECT_NEAR(quads[0].y, c.y, Tol);
+    EXPECT_NEAR(quads[0].half_w, 64, Tol);
+  }
+}
+
+TEST_F(StageDrawTest, EnteringPlayerBlinksTwoTicksOnTwoOff) {
+  std::string shown;
+  for (int i = 0; i < 8; i++) {
+    run_player(1);
+    shown += queue_seen().empty() ? '.' : '#';
+  }
+  EXPECT_EQ(shown, "#..##..#");  // phase ticks 1 to 8
+}
+
+TEST_F(StageDrawTest, PlayerPicturesOfTheOtherPhases) {
+  const struct { int phase, t; int slot; } cases[] = {
+      {Dashing, 10, 56}, {Falling, 10, 57}, {Defeated, 10, 58}, {ContinuePrompt, 10, 59},
+      {WarpingOut, 10, 49}, {WarpingOut, 60, 0}, {AllClear, 10, 0}, {FadingOut, 10, 0},
+  };
+  for (const auto& c : cases) {
+    player_phase = c.phase;
+    phase_ticks = c.t;
+    player_pos = {0, 300, 240};
+    lives = 3;
+    run_player(1);
+    const auto quads = queue_seen();
+    // A turned quad may arrive as two triangles of different bounds.
+    EXPECT_EQ(quads.empty(), c.slot == 0) << "phase " << c.phase << " t " << c.t;
+    for (const SeenQuad& q : quads)
+      EXPECT_EQ(q.code, c.slot) << "phase " << c.phase;
+  }
+}
+
+TEST_F(StageDrawTest, ShotsShowTheirOwnSprites) {
+  lock_list[0] = 7;
+  lock_count = 1;
+  actors[7].type = 15;
+  actors[7].lock_timer = 50;
+  actors[7].pos = {0, 0, 5000};
+  fire_player_shot(0, 420, 272);  // homing
+  fire_player_shot(0, 420, 272);  // straight
+  update_player_shots(1);
+  std::set<int> codes;
+  for (const SeenQuad& q : queue_seen())
+    codes.insert(q.code);
+  EXPECT_EQ(codes, (std::set<int>{10, 11}));
+}
+
+TEST_F(StageDrawTest, BurstShowsThreeFramesAndFadesOut) {
+  const Vec3 pos = {0, 300, 2000};
+  const Vec3 still = {0, 0, 0};
+  const Vec3 size = {50, 40, 1};
+  add_effect(EffectBurst, 60, &pos, &still, &size);
+  world_speed = 0.0;
+  world_drift = 0.0;
+  for (int age = 0; age <= 31; age++) {
+    update_effects(0);
+    const auto quads = queue_seen();
+    ASSERT_EQ(quads.size(), 1u) << "age " << age;
+    EXPECT_EQ(quads[0].code, age < 10 ? 60 : age < 20 ? 61 : 62) << "age " << age;
+    EXPECT_NEAR(quads[0].a, age < 24 ? 1.0 : (34 - age) * 0.1, 1e-6) << "age " << age;
+    EXPECT_NEAR(quads[0].half_w, 40, Tol) << "age " << age;  // square at its height
+  }
+  EXPECT_EQ(effects[0].type, EffectNone);
+  update_effects(0);
+  EXPECT_TRUE(queue_seen().empty());
+}
+
+}  // namespace
