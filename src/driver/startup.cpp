@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "driver/mode.h"
+#include "frontend/attract.h"
 #include "platform/input.h"
 #include "platform/sound.h"
 #include "prefs/file_block.h"
@@ -75,6 +76,7 @@ static void load_prefs() {
 }
 
 void start_up() {
+  set_demo_tick(demo_tick);
   open_joystick();
   load_prefs();
   init_graphics();

@@ -39,14 +39,6 @@ const int TetherModel = 0x10009;
 const Vec3 TetherRest = {-200.0, -200.0, 0.0};
 const Vec3 TetherLunging = {-128.0, 0.0, 0.0};
 
-void ride_road(Actor* a) {
-  if (world_speed == 0.0)
-    return;
-  a->pos.x -= world_drift;
-  a->pos.z -= world_speed;
-  vec_add(&a->pos, &a->vel);
-}
-
 void tether_steps(Actor* a, int a0) {
   const Actor* parent = linked_actor(a);
   Vec3 tether = TetherRest;
@@ -137,7 +129,7 @@ void run_model_object(int, int slot, int) {
   } else {
     if (t == SpinningFigure)
       angle = a0 * static_cast<double>(SpinRate) + SpinStart;
-    ride_road(a);
+    road_ride(a);
     if (a0 > OldestFigure || a->pos.z < NearestFigure)
       t = 0;
   }

@@ -77,6 +77,7 @@ std::string double_literal(double d) {
   if (t.size() > 2 && t[0] == '0' && t[1] == 'x') return "0.0";  // NaN: never in a checked table
   if (t == "inf") return "1e999";
   if (t == "-inf") return "-1e999";
+  if (t.find_first_of(".e") == std::string::npos) t += ".0";  // a double literal, and -0.0 keeps its sign
   return t;
 }
 

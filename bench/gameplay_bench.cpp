@@ -1,0 +1,268 @@
+// Gameplay cost with a full house: 64 live sprite actors, 32 effects, 8 shots
+// and the stage scenery. One tick of logic alone (a frame that is not drawn),
+// one whole drawn frame on the software renderer, and the heap allocations
+// made during 1,000 ticks. Each measured tick starts from the same world,
+// copied back outside the timed part; the median and the 99th percentile of
+// the ticks are reported beside the mean.
+#include <SDL.h>
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "driver/entry.h"
+#include "driver/game_mode.h"
+#include "driver/mode.h"
+#include "driver/startup.h"
+#include "heap_count.h"
+#include "objects/actors.h"
+#include "platform/input.h"
+#include "prefs/prefs.h"
+#include "render/draw_queue.h"
+#include "render/texture.h"
+#include "stage/effects.h"
+#include "stage/game_start.h"
+#include "stage/game_state.h"
+#include "stage/schedule.h"
+#include "stage/shots.h"
+
+namespace {
+
+Prefs record;
+
+int open_window() {
+  if (SDL_Init(SDL_INIT_VIDEO) < 0)
+    return -1;
+  const int bpp = SDL_GetVideoInfo()->vfmt->BitsPerPixel;
+  request_gl_attributes(bpp);
+  if (SDL_SetVideoMode(640, 480, bpp, SDL_OPENGL) == nullptr)
+    return -1;
+  return 0;
+}
+
+// The sprite types of a busy stage, with their pictures.
+struct SpriteCast {
+  ObjectType type;
+  int look;
+};
+const SpriteCast Cast[] = {
+    {Obstacle, 72},  {BigObstacle, 74}, {Drifter, 76},    {Swooper, 79},  {Gunship, 81},
+    {Diver, 89},     {Hoverer, 91},     {Bobber, 42},     {Sweeper, 43},  {Weaver, 97},
+    {Hopper, 100},   {Floater, 104},    {WaveFlyer, 111}, {Lunger, 67},   {Coin, 13},
+    {Bullet, 6},
+};
+const int CastSize = sizeof Cast / sizeof Cast[0];
+
+// Everything a tick reads or writes, so that each measured tick starts alike.
+struct World {
+  Actor actors[ActorSlots];
+  Actor effects[EffectSlots];
+  Actor shots[ShotSlots];
+  int lock_list[LockListSize];
+  Vec3 history[PositionHistorySize];
+  int ints[21];
+  double doubles[7];
+  Vec3 player_pos;
+};
+
+int* const world_ints[] = {
+    &score,        &level,          &lives,          &coins,       &stage,
+    &stage_tick,   &player_phase,   &caption_phase,  &phase_ticks, &player_contact,
+    &scenery_scroll, &last_rank,    &effect_cursor,  &lock_count,  &lock_cursor,
+    &next_slot_hint, &last_dispatch_tick, &spawn_cursor, &next_spawn_tick,
+    &frame_number, &mode_frames,
+};
+double* const world_doubles[] = {
+    &difficulty, &camera_x, &camera_y, &world_speed, &world_drift, &ceiling_level, &fade_level,
+};
+const int WorldInts = sizeof world_ints / sizeof world_ints[0];
+const int WorldDoubles = sizeof world_doubles / sizeof world_doubles[0];
+static_assert(WorldInts == sizeof(World::ints) / sizeof(int), "every int kept");
+static_assert(WorldDoubles == sizeof(World::doubles) / sizeof(double), "every double kept");
+
+World saved;
+
+void save_world(World* w) {
+  memcpy(w->actors, actors, sizeof actors);
+  memcpy(w->effects, effects, sizeof effects);
+  memcpy(w->shots, player_shots, sizeof player_shots);
+  memcpy(w->lock_list, lock_list, sizeof lock_list);
+  memcpy(w->history, position_history, sizeof position_history);
+  for (int i = 0; i < WorldInts; i++)
+    w->ints[i] = *world_ints[i];
+  for (int i = 0; i < WorldDoubles; i++)
+    w->doubles[i] = *world_doubles[i];
+  w->player_pos = player_pos;
+}
+
+void restore_world(const World* w) {
+  memcpy(actors, w->actors, sizeof actors);
+  memcpy(effects, w->effects, sizeof effects);
+  memcpy(player_shots, w->shots, sizeof player_shots);
+  memcpy(lock_list, w->lock_list, sizeof lock_list);
+  memcpy(position_history, w->history, sizeof position_history);
+  for (int i = 0; i < WorldInts; i++)
+    *world_ints[i] = w->ints[i];
+  for (int i = 0; i < WorldDoubles; i++)
+    *world_doubles[i] = w->doubles[i];
+  player_pos = w->player_pos;
+}
+
+int live_actors() {
+  int n = 0;
+  for (const Actor& a : actors)
+    n += a.type != 0;
+  return n;
+}
+
+int live_effects() {
+  int n = 0;
+  for (const Actor& e : effects)
+    n += e.type != 0;
+  return n;
+}
+
+int live_shots() {
+  int n = 0;
+  for (const Actor& s : player_shots)
+    n += s.type != 0;
+  return n;
+}
+
+// A game under way on stage 0 past its opening, then the full house: the
+// actors spread over the road and the sky, every effect and every shot.
+void build_world() {
+  memset(&record, 0, sizeof record);
+  set_default_keys(&record);
+  set_default_options(&record);
+  apply_keys(&record);
+  prefs_record = &record;
+  set_gl_rest_state();
+  load_textures();
+  glClearColor(0.01f, 0.02f, 0.1f, 0.0f);
+  start_game(0);
+  for (int t = 0; t < 300; t++) {
+    play_tick();
+    flush_draw_queue(-1);
+  }
+  for (Actor& a : actors)
+    a.type = 0;
+  for (int i = 0; i < ActorSlots; i++) {
+    const SpriteCast& c = Cast[i % CastSize];
+    const Vec3 pos = {(i % 8) * 120.0 - 420.0, 160.0 + (i % 5) * 60.0, 600.0 + i * 40.0};
+    const Vec3 vel = {0.0, 0.0, -4.0};
+    const Vec3 aux = {0.0, 0.0, 0.0};
+    spawn_actor(c.type, c.look, 0, &pos, &vel, &aux);
+  }
+  for (int i = 0; i < EffectSlots; i++) {
+    const Vec3 pos = {(i % 8) * 100.0 - 350.0, 300.0 + (i % 4) * 40.0, 500.0 + i * 50.0};
+    const Vec3 vel = {(i % 3) - 1.0, -2.0, 8.0};
+    const Vec3 size = {64.0, 64.0, 64.0};
+    add_effect(i % 3 == 0 ? EffectFragment : (i % 3 == 1 ? EffectBurst : EffectAfterImage), 64,
+               &pos, &vel, &size);
+  }
+  for (int i = 0; i < ShotSlots; i++)
+    fire_player_shot(player_pos.x + (i - 4) * 16.0, player_pos.y - 16.0, player_pos.z + i * 60.0);
+  save_world(&saved);
+}
+
+// Per-tick times of the last run, for the percentiles.
+const int MaxSamples = 1 << 16;
+double samples[MaxSamples];
+
+void report_percentiles(benchmark::State& state, int count) {
+  std::sort(samples, samples + count);
+  state.counters["median_us"] = samples[count / 2] * 1e6;
+  state.counters["p99_us"] = samples[std::min(count - 1, count * 99 / 100)] * 1e6;
+  state.counters["actors"] = live_actors();
+  state.counters["effects"] = live_effects();
+  state.counters["shots"] = live_shots();
+}
+
+using Clock = std::chrono::steady_clock;
+
+// The work of a frame that is not drawn: the tick, and the queue dropped.
+// The GL driver finishes the scenery's drawing outside the timed part.
+void BM_LogicTick(benchmark::State& state) {
+  int n = 0;
+  for (auto _ : state) {
+    restore_world(&saved);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const auto start = Clock::now();
+    play_tick();
+    flush_draw_queue(-1);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    glFinish();
+    state.SetIterationTime(seconds);
+    if (n < MaxSamples)
+      samples[n++] = seconds;
+  }
+  report_percentiles(state, n);
+}
+BENCHMARK(BM_LogicTick)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
+// A whole drawn frame as the frame routine runs it: camera, tick, the sorted
+// queue, overlays and HUD, the buffer swap, and the driver's finish.
+void BM_DrawnFrame(benchmark::State& state) {
+  frame_skip = 2;
+  int n = 0;
+  for (auto _ : state) {
+    restore_world(&saved);
+    const auto start = Clock::now();
+    run_frame(Play);
+    glFinish();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    if (n < MaxSamples)
+      samples[n++] = seconds;
+  }
+  report_percentiles(state, n);
+}
+BENCHMARK(BM_DrawnFrame)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+// Heap allocations in 1,000 ticks of logic (must be none), and in 1,000 drawn
+// frames, where the GL driver's own allocations show as well.
+void BM_HeapAllocations(benchmark::State& state) {
+  const bool drawn = state.range(0) != 0;
+  frame_skip = 2;
+  long counted = 0;
+  for (auto _ : state) {
+    restore_world(&saved);
+    run_frame(Play);  // once outside the count: the driver sets up its buffers
+    start_heap_count();
+    for (int t = 0; t < 1000; t++) {
+      if (drawn) {
+        run_frame(Play);
+      } else {
+        play_tick();
+        flush_draw_queue(-1);
+      }
+      if ((t & 63) == 63)
+        restore_world(&saved);
+    }
+    counted = stop_heap_count();
+    glFinish();
+  }
+  state.counters["allocations"] = static_cast<double>(counted);
+}
+BENCHMARK(BM_HeapAllocations)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (open_window() != 0) {
+    fprintf(stderr, "gameplay_bench: no OpenGL window: %s\n", SDL_GetError());
+    return 1;
+  }
+  build_world();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  SDL_Quit();
+  return 0;
+}
