@@ -58,4 +58,17 @@ TEST_P(StageSweep, EveryBotEndsTheStageTheSameWayTwice) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageSweep, ::testing::Range(0, 8));
 
+// A game that reaches the last stage at a low difficulty leaves the all-clear
+// at 9 or more: the loop starts again harder.
+TEST(LastStage, AllClearHandsOverAtDifficultyNineOrMore) {
+  int code = -1;
+  const std::string out = run_simulator("--stage 7 --bot never --difficulty 0", &code);
+  ASSERT_EQ(code, 0) << out;
+  const std::vector<Row> rows = parse_rows(out);
+  ASSERT_EQ(rows.size(), 1u) << out;
+  EXPECT_TRUE(rows[0].all_clear) << out;
+  EXPECT_EQ(rows[0].next_stage, 0) << out;
+  EXPECT_GE(rows[0].handover_difficulty, 9.0) << out;
+}
+
 }  // namespace
