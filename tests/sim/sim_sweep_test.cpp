@@ -1,7 +1,9 @@
-// Every stage of the timetable the game ships, played to its end by each bot
-// of the simulator: the report lines it prints must show a stage that ends,
-// bosses destroyed, no stage end lost for want of an actor slot, and the loop
-// from the last stage back to the first.
+// Every stage of the timetable the game is built with, played to its end by
+// each bot of the simulator: the report lines it prints must show a stage
+// that ends, bosses destroyed, no stage end lost for want of an actor slot,
+// and the loop from the last stage back to the first. (The built-in table is
+// compiled from the same stage sources as resources/stgseq.data, and is
+// never stale in a tree that links another tree's resources.)
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,7 +30,8 @@ class StageSweep : public ::testing::TestWithParam<int> {};
 
 TEST_P(StageSweep, EveryBotEndsTheStageTheSameWayTwice) {
   const int stage = GetParam();
-  const std::string args = "--stage " + std::to_string(stage) + " --bot all --lives 999";
+  const std::string args =
+      "--stage " + std::to_string(stage) + " --bot all --lives 999 --schedule builtin";
   int code = -1;
   const std::string first = run_simulator(args, &code);
   ASSERT_EQ(code, 0) << first;
@@ -62,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageSweep, ::testing::Range(0, 8));
 // at 9 or more: the loop starts again harder.
 TEST(LastStage, AllClearHandsOverAtDifficultyNineOrMore) {
   int code = -1;
-  const std::string out = run_simulator("--stage 7 --bot never --difficulty 0", &code);
+  const std::string out =
+      run_simulator("--stage 7 --bot never --difficulty 0 --schedule builtin", &code);
   ASSERT_EQ(code, 0) << out;
   const std::vector<Row> rows = parse_rows(out);
   ASSERT_EQ(rows.size(), 1u) << out;
