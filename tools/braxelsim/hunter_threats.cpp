@@ -20,20 +20,6 @@ struct Seen {
   int step_known;  // the step was measured, not estimated
 };
 
-// The hit shapes that touch: radius and half height (0 for a sphere).
-struct HitVolume {
-  int shape;
-  double radius;
-  double height;
-};
-const HitVolume hit_volumes[] = {
-    {1, 128, 0},
-    {2, 64, 0},
-    {6, 128, 512},
-    {7, 128, 256},
-    {8, 64, 128},
-};
-
 const int PullTicks = 24;        // a bend is followed this long at most
 const double NearDepth = 160.0;  // beyond the radius, a depth worth testing
 const double MostScatter = 220.0;
@@ -126,17 +112,6 @@ void add_spawns(const Actor& c) {
 }
 
 }  // namespace
-
-int hit_volume(int shape, double* radius, double* height) {
-  for (const HitVolume& v : hit_volumes) {
-    if (v.shape == shape) {
-      *radius = v.radius;
-      *height = v.height;
-      return 1;
-    }
-  }
-  return 0;
-}
 
 void forget_actors() {
   memset(seen, 0, sizeof seen);

@@ -2,6 +2,7 @@
 // object moved in its last ticks and from the spawns a visible spawner is due
 // to make. The hunter's eyes.
 #pragma once
+#include "hit_volume.h"
 #include "objects/actors.h"
 
 const int Horizon = 48;  // ticks looked ahead
@@ -34,9 +35,6 @@ void foresee_threats();
 // How far the actor in a slot moved in its last tick (an estimate from its
 // velocity when it is new).
 const Vec3* actor_step(int slot);
-// Radius and half height (0 for a sphere) of a hit shape; 0 when it touches
-// nothing.
-int hit_volume(int shape, double* radius, double* height);
 // Positive when the player at p is clear of the threat at tick k of the
 // look-ahead (tick 1 is this one), by that much.
 double clearance(const Threat& t, const Vec3& p, int k);

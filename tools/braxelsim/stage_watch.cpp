@@ -1,8 +1,8 @@
 #include "stage_watch.h"
 
-#include <cmath>
 #include <cstring>
 
+#include "hit_volume.h"
 #include "stage/game_state.h"
 
 namespace {
@@ -31,7 +31,6 @@ FILE* events = nullptr;
 int frame = 0;
 int phase_before = 0;
 // What touched the player after the previous tick, for the fall it causes.
-int touching[ActorSlots];  // slots
 Actor touching_actor[ActorSlots];
 Vec3 touched_at;
 int touching_count = 0;
@@ -41,37 +40,12 @@ void tell(const char* what, int type) {
     fprintf(events, "# frame %d tick %d: %s %d\n", frame, stage_tick, what, type);
 }
 
-// The actor's hit volume holds the player (the test the upkeep makes).
-int touches_player(const Actor& a) {
-  const int reaction = reaction_of(&a);
-  if (a.type == 0 || reaction < 1 || reaction > 5)
-    return 0;
-  double radius = 0;
-  double height = 0;
-  switch (hit_shape_of(&a)) {
-    case 1: radius = 128; break;
-    case 2: radius = 64; break;
-    case 6: radius = 128; height = 512; break;
-    case 7: radius = 128; height = 256; break;
-    case 8: radius = 64; height = 128; break;
-    default: return 0;
-  }
-  const double dx = player_pos.x - a.pos.x;
-  const double dy = player_pos.y - a.pos.y;
-  const double dz = player_pos.z - a.pos.z;
-  if (height == 0)
-    return sqrt(dx * dx + dy * dy + dz * dz) < radius;
-  return sqrt(dx * dx + dz * dz) < radius && dy * dy < height * height;
-}
-
 void note_touching() {
   touching_count = 0;
   touched_at = player_pos;
-  for (int slot = 0; slot < ActorSlots; slot++)
-    if (touches_player(actors[slot])) {
-      touching[touching_count] = slot;
-      touching_actor[touching_count++] = actors[slot];
-    }
+  for (const Actor& a : actors)
+    if (hurts_at(a, player_pos))
+      touching_actor[touching_count++] = a;
 }
 
 void tell_touch(const Actor& a) {
