@@ -92,6 +92,52 @@ int ending_cue_slot() {
   return -1;
 }
 
+// Bosses that arrived or left in this tick, and where new stage-end cues
+// came from.
+void note_comings_and_goings(SimReport* r) {
+  int wrecks_gone = 0;
+  int new_wrecks = 0;
+  int new_cues = 0;
+  for (int slot = 0; slot < ActorSlots; slot++) {
+    const int was = before[slot].type;
+    const int now = actors[slot].type;
+    if (was == now)
+      continue;
+    wrecks_gone += was == Wreck;
+    new_wrecks += now == Wreck;
+    new_cues += now == StageEndCue;
+  }
+  int bosses_destroyed_now = 0;
+  for (int slot = 0; slot < ActorSlots; slot++) {
+    const int was = before[slot].type;
+    const int now = actors[slot].type;
+    if (was == now)
+      continue;
+    if (is_boss_type(now)) {
+      r->bosses_seen += 1;
+      tell("boss arrives, type", now);
+    }
+    if (!is_boss_type(was))
+      continue;
+    if (boss_destroyed(slot, was, new_wrecks, new_cues)) {
+      r->bosses_destroyed += 1;
+      tell("boss destroyed, type", was);
+      bosses_destroyed_now += was == ArmBoss || was == ChainHead;
+    } else {
+      r->bosses_escaped += 1;
+      tell("boss left without being destroyed, type", was);
+      r->escaped_types[boss_index(was)] += 1;
+    }
+  }
+  for (int slot = 0; slot < ActorSlots; slot++) {
+    if (actors[slot].type != StageEndCue || before[slot].type == StageEndCue)
+      continue;
+    cue_origin[slot] = wrecks_gone > 0            ? FromWreck
+                       : bosses_destroyed_now > 0 ? FromBoss
+                                                  : FromTimetable;
+  }
+}
+
 }  // namespace
 
 void watch_events(FILE* out) { events = out; }
@@ -154,48 +200,7 @@ int watch_after_tick(SimReport* r) {
     return 1;
   }
 
-  // What left and what arrived in this tick.
-  int wrecks_gone = 0;
-  int new_wrecks = 0;
-  int new_cues = 0;
-  for (int slot = 0; slot < ActorSlots; slot++) {
-    const int was = before[slot].type;
-    const int now = actors[slot].type;
-    if (was == now)
-      continue;
-    wrecks_gone += was == Wreck;
-    new_wrecks += now == Wreck;
-    new_cues += now == StageEndCue;
-  }
-  int bosses_destroyed_now = 0;
-  for (int slot = 0; slot < ActorSlots; slot++) {
-    const int was = before[slot].type;
-    const int now = actors[slot].type;
-    if (was == now)
-      continue;
-    if (is_boss_type(now)) {
-      r->bosses_seen += 1;
-      tell("boss arrives, type", now);
-    }
-    if (!is_boss_type(was))
-      continue;
-    if (boss_destroyed(slot, was, new_wrecks, new_cues)) {
-      r->bosses_destroyed += 1;
-      tell("boss destroyed, type", was);
-      bosses_destroyed_now += was == ArmBoss || was == ChainHead;
-    } else {
-      r->bosses_escaped += 1;
-      tell("boss left without being destroyed, type", was);
-      r->escaped_types[boss_index(was)] += 1;
-    }
-  }
-  for (int slot = 0; slot < ActorSlots; slot++) {
-    if (actors[slot].type != StageEndCue || before[slot].type == StageEndCue)
-      continue;
-    cue_origin[slot] = wrecks_gone > 0            ? FromWreck
-                       : bosses_destroyed_now > 0 ? FromBoss
-                                                  : FromTimetable;
-  }
+  note_comings_and_goings(r);
   const int used = slots_in_use();
   if (used > r->most_slots)
     r->most_slots = used;
