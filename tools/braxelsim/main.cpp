@@ -128,7 +128,9 @@ int main(int argc, char** argv) {
   if (cl.schedule == nullptr) {
     if (load_stage_schedule())
       source = "resources/stgseq.data";
-  } else if (strcmp(cl.schedule, "builtin") != 0) {
+  } else if (strcmp(cl.schedule, "builtin") == 0) {
+    use_builtin_schedule();
+  } else {
     if (!load_timetable(cl.schedule)) {
       fprintf(stderr, "braxelsim: cannot read the timetable %s\n", cl.schedule);
       return 2;
