@@ -267,4 +267,34 @@ TEST_F(RoadFamily, WhatDestructionLeaves) {
   }
 }
 
+struct ContactCase {
+  int type;
+  int contact;
+};
+
+// clang-format off
+const ContactCase contact_cases[] = {
+  {Obstacle,     1},
+  {BigObstacle,  1},
+  {Bullet,       2},
+  {BurstBomb,    2},
+  {ExtraLife,    4},
+  {Coin,         5},
+  {StillSprite,  0},
+  {GhostDrifter, 0},
+  {Mover,        0},
+};
+// clang-format on
+
+TEST_F(RoadFamily, WhatTouchingThePlayerMeans) {
+  for (const ContactCase& c : contact_cases) {
+    SCOPED_TRACE(c.type);
+    SetUp();
+    const Vec3 at = {player_pos.x + 30, player_pos.y - 30, player_pos.z + 30};
+    spawn(c.type, 72, 5, at, {0, 0, 0});
+    run(1);
+    EXPECT_EQ(player_contact, c.contact);
+  }
+}
+
 }  // namespace
