@@ -203,7 +203,11 @@ int spawned_look_domain(int spawned_type) {
   return info ? info->look_domain : DomainNumber;
 }
 
-int slot_is_drawn(int slot) { return name_of_value(DomainSlot, slot) != nullptr || (slot >= 160 && slot <= 175) || (slot >= 192 && slot <= 207); }
+int slot_is_drawn(int slot) {
+  const int far_panorama = slot >= 160 && slot <= 175;
+  const int near_panorama = slot >= 192 && slot <= 207;
+  return name_of_value(DomainSlot, slot) != nullptr || far_panorama || near_panorama;
+}
 
 int model_code_exists(int code) { return name_of_value(DomainModel, code) != nullptr; }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "stage_data.h"
 #include "stage_names.h"
 
 namespace {
@@ -272,11 +273,6 @@ std::string int_text(int domain, int v) {
 }
 
 std::string vec_text(const Vec3& v) { return double_text(v.x) + "," + double_text(v.y) + "," + double_text(v.z); }
-
-int record_is_zero(const SpawnEntry& e) {
-  return e.trigger_tick == 0 && e.type == 0 && e.look == 0 && e.start_age == 0 && vec_is_zero(e.pos) &&
-         vec_is_zero(e.vel) && vec_is_zero(e.aux) && e.param1 == 0 && e.interval == 0 && e.lifetime == 0;
-}
 
 }  // namespace
 

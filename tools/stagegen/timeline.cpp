@@ -210,8 +210,9 @@ void draw_cue(cairo_t* cr, const Scale& sc, const SpawnEntry& e, int row) {
   text_at(cr, x + 3, CueTop + 12 + 14 * row, 10, label);
 }
 
-void draw_actor(cairo_t* cr, const Scale& sc, const SpawnEntry& e, int type, int look_domain_type, double tick,
-                int label_row, const std::string& label) {
+// One arrival of type at tick, placed where the entry puts it; label may be empty.
+void draw_actor(cairo_t* cr, const Scale& sc, const SpawnEntry& e, int type, double tick, int label_row,
+                const std::string& label) {
   const TypeInfo* info = type_info(type);
   int role = info ? info->role : RoleNone;
   double x = sc.x(tick);
@@ -234,8 +235,7 @@ void draw_actor(cairo_t* cr, const Scale& sc, const SpawnEntry& e, int type, int
     cairo_fill(cr);
   else
     cairo_stroke(cr);
-  (void)look_domain_type;
-  text_at(cr, x + r + 2, y - 4 + 11 * (label_row % 3 - 1), 10, label, role == RoleBoss);
+  if (!label.empty()) text_at(cr, x + r + 2, y - 4 + 11 * (label_row % 3 - 1), 10, label, role == RoleBoss);
 }
 
 }  // namespace
@@ -324,7 +324,7 @@ int draw_timeline(int stage, const SpawnEntry* records, int count, const char* p
       cairo_rectangle(cr, x0, y - spread - 3, std::max(2.0, x1 - x0), 2 * spread + 6);
       cairo_fill(cr);
       for (int k = 0; k < spawns; k++)
-        draw_actor(cr, sc, e, e.look, 0, e.trigger_tick + (double)k * period, label_row, k == 0 ? "" : "");
+        draw_actor(cr, sc, e, e.look, e.trigger_tick + (double)k * period, label_row, "");
       set_colour(cr, role_colours[role]);
       std::string label = std::string(name_or_number(DomainType, e.look, buf, sizeof buf)) + " x" +
                           std::to_string(spawns) + (e.type == AimedSpawner ? " aimed" : "");
@@ -350,7 +350,7 @@ int draw_timeline(int stage, const SpawnEntry* records, int count, const char* p
       cairo_stroke(cr);
       cairo_set_dash(cr, nullptr, 0, 0);
     }
-    draw_actor(cr, sc, e, e.type, 0, e.trigger_tick, label_row++, label);
+    draw_actor(cr, sc, e, e.type, e.trigger_tick, label_row++, label);
   }
   if (end_tick) {
     double x = sc.x(end_tick);
