@@ -114,3 +114,13 @@ TEST(StageChecks, AStageNeedsItsStageLineOrAStageFileName) {
   EXPECT_EQ("extra.stg:1: stage: no \"stage N\" line before the first entry", errors[0]);
   EXPECT_EQ(1u, errors_of("x.stg", "stage 9\n").size());
 }
+
+TEST(StageChecks, AnUnreadableNameIsReportedOnceWithoutFollowOnFaults) {
+  std::string text = shipped_text(1);
+  const size_t at = text.find("look=Hopper param1=Frog");
+  ASSERT_NE(std::string::npos, at);
+  text.replace(at, 11, "look=Hoper ");
+  const std::vector<std::string> errors = errors_of("stage1.stg", text);
+  ASSERT_EQ(1u, errors.size()) << errors[1];
+  EXPECT_NE(std::string::npos, errors[0].find(": look: \"Hoper\" is not a name or a whole number (did you mean Hopper?)"));
+}

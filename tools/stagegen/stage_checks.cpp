@@ -193,7 +193,8 @@ void check_stage(const SourceStage& stage, Diagnostics* diag) {
   if (!same_entry(en.back().entry, terminating_entry))
     diag->add(stage.file, en.back().line, "",
               "the last entry must be the terminator: 65000 TallFigure start_age=1 pos=320,100,4800 aux=320,240,240");
-  for (int i = 0; i + 1 < n; i++) check_entry_fields(stage, en[i], diag);
+  for (int i = 0; i + 1 < n; i++)
+    if (!en[i].unreadable) check_entry_fields(stage, en[i], diag);
   if (n >= 2) {
     const SourceEntry& end = en[n - 2];
     if (end.entry.type != StageEndCue)

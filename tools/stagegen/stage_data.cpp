@@ -62,14 +62,6 @@ void encode_record(const SpawnEntry& e, unsigned char* out) {
   put_u32(p, (uint32_t)e.lifetime);
 }
 
-int record_is_zero(const SpawnEntry& e) {
-  unsigned char bytes[SpawnEntryBytes];
-  encode_record(e, bytes);
-  for (unsigned char b : bytes)
-    if (b) return 0;
-  return 1;
-}
-
 std::string int_literal(int v) { return v == INT_MIN ? "(-2147483647 - 1)" : std::to_string(v); }
 
 std::string double_literal(double d) {
@@ -86,6 +78,14 @@ std::string vec_literal(const Vec3& v) {
 }
 
 }  // namespace
+
+int record_is_zero(const SpawnEntry& e) {
+  unsigned char bytes[SpawnEntryBytes];
+  encode_record(e, bytes);
+  for (unsigned char b : bytes)
+    if (b) return 0;
+  return 1;
+}
 
 void encode_schedule(const ScheduleTable& table, unsigned char* out) {
   unsigned char* p = out;

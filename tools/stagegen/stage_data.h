@@ -14,6 +14,9 @@ void encode_schedule(const ScheduleTable& table, unsigned char* out);
 // Reads ScheduleBytes big-endian bytes.
 void decode_schedule(const unsigned char* in, ScheduleTable& table);
 
+// 1 when all 100 bytes of the record are zero (a -0.0 is not).
+int record_is_zero(const SpawnEntry& e);
+
 // C++ initialiser rows for builtin_schedule: one brace group per stage, each
 // used record written out exactly; the zero records behind are left implicit.
 std::string builtin_rows_text(const ScheduleTable& table);

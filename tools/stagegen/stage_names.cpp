@@ -1,6 +1,8 @@
 #include "stage_names.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -198,12 +200,50 @@ const char* name_of_value(int domain, int value) {
   return nullptr;
 }
 
+namespace {
+
+// Letters to add, drop or change to turn a into b.
+int edit_distance(const char* a, const char* b) {
+  const size_t n = std::strlen(b);
+  std::vector<int> row(n + 1), next(n + 1);
+  for (size_t j = 0; j <= n; j++) row[j] = (int)j;
+  for (size_t i = 1; a[i - 1]; i++) {
+    next[0] = (int)i;
+    for (size_t j = 1; j <= n; j++)
+      next[j] = std::min({row[j] + 1, next[j - 1] + 1, row[j - 1] + (a[i - 1] != b[j - 1])});
+    row.swap(next);
+  }
+  return row[n];
+}
+
+}  // namespace
+
+const char* nearest_name(int domain, const char* name) {
+  const int MostLettersOff = 2;
+  const char* best = nullptr;
+  int best_distance = MostLettersOff + 1;
+  auto consider = [&](const char* candidate) {
+    const int d = edit_distance(name, candidate);
+    if (d < best_distance) best = candidate, best_distance = d;
+  };
+  if (domain == DomainType) {
+    for (int i = 0; i < type_count; i++) consider(type_table[i].name);
+  } else if (domain > DomainNumber && domain < DomainCount) {
+    for (int i = 0; i < domain_tables[domain].count; i++) consider(domain_tables[domain].rows[i].name);
+  }
+  return best;
+}
+
 int spawned_look_domain(int spawned_type) {
   const TypeInfo* info = type_info(spawned_type);
   return info ? info->look_domain : DomainNumber;
 }
 
-int slot_is_drawn(int slot) { return name_of_value(DomainSlot, slot) != nullptr || (slot >= 160 && slot <= 175) || (slot >= 192 && slot <= 207); }
+int slot_is_drawn(int slot) {
+  const int far_panorama = slot >= 160 && slot <= 175;
+  const int near_panorama = slot >= 192 && slot <= 207;
+  return name_of_value(DomainSlot, slot) != nullptr || far_panorama || near_panorama;
+}
 
 int model_code_exists(int code) { return name_of_value(DomainModel, code) != nullptr; }
 

@@ -49,6 +49,8 @@ const TypeInfo* type_info(int type);
 int value_of_name(int domain, const char* name, int* value);
 // Value to name within a domain, or 0 when it has none.
 const char* name_of_value(int domain, int value);
+// The known name of the domain closest to name (at most two letters off), or 0.
+const char* nearest_name(int domain, const char* name);
 // The domain of param1 for a spawner whose look is spawned_type.
 int spawned_look_domain(int spawned_type);
 

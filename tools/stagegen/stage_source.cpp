@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "stage_data.h"
 #include "stage_names.h"
 
 namespace {
@@ -72,6 +73,8 @@ int resolve_int(const PendingEntry& p, int field, int domain, int* out, Diagnost
     return 1;
   }
   std::string what = domain == DomainNumber ? "a whole number" : "a name or a whole number";
+  const char* near = nearest_name(domain, f.text.c_str());
+  if (near) what += std::string(" (did you mean ") + near + "?)";
   diag->add(p.file, f.line, field_names[field], "\"" + f.text + "\" is not " + what);
   return 0;
 }
@@ -106,16 +109,23 @@ int finish_entry(const PendingEntry& p, SourceStage* stage, Diagnostics* diag) {
   ok &= resolve_int(p, FieldType, DomainType, &e.type, diag);
   const TypeInfo* info = type_info(e.type);
   int look_domain = info ? info->look_domain : DomainNumber;
-  ok &= resolve_int(p, FieldLook, look_domain, &e.look, diag);
-  int param_domain = look_domain == DomainType ? spawned_look_domain(e.look) : DomainNumber;
+  const int look_ok = resolve_int(p, FieldLook, look_domain, &e.look, diag);
+  ok &= look_ok;
   ok &= resolve_int(p, FieldStartAge, DomainNumber, &e.start_age, diag);
   ok &= resolve_vec(p, FieldPos, &e.pos, diag);
   ok &= resolve_vec(p, FieldVel, &e.vel, diag);
   ok &= resolve_vec(p, FieldAux, &e.aux, diag);
-  ok &= resolve_int(p, FieldParam1, param_domain, &e.param1, diag);
+  // A spawner's param1 is named in the domain of what it spawns: unknown
+  // when the look itself could not be read, so it is not judged then.
+  if (look_domain != DomainType || look_ok)
+    ok &= resolve_int(p, FieldParam1, look_domain == DomainType ? spawned_look_domain(e.look) : DomainNumber,
+                      &e.param1, diag);
   ok &= resolve_int(p, FieldInterval, DomainNumber, &e.interval, diag);
   ok &= resolve_int(p, FieldLifetime, DomainNumber, &e.lifetime, diag);
-  if (ok) stage->entries.push_back(s);
+  // Kept even when unreadable, so that the stage's form is still judged
+  // without a wrong entry count.
+  s.unreadable = !ok;
+  stage->entries.push_back(s);
   return ok;
 }
 
@@ -272,11 +282,6 @@ std::string int_text(int domain, int v) {
 }
 
 std::string vec_text(const Vec3& v) { return double_text(v.x) + "," + double_text(v.y) + "," + double_text(v.z); }
-
-int record_is_zero(const SpawnEntry& e) {
-  return e.trigger_tick == 0 && e.type == 0 && e.look == 0 && e.start_age == 0 && vec_is_zero(e.pos) &&
-         vec_is_zero(e.vel) && vec_is_zero(e.aux) && e.param1 == 0 && e.interval == 0 && e.lifetime == 0;
-}
 
 }  // namespace
 

@@ -28,6 +28,7 @@ struct SourceEntry {
   SpawnEntry entry;
   int line;                     // where the entry starts
   int field_line[FieldCount];   // where each field was written; the entry's line if left out
+  int unreadable;               // a field could not be read (and was reported); its value is 0
 };
 
 struct SourceStage {

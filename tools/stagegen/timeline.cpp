@@ -27,6 +27,12 @@ const int TitleTicks = 300;
 const int DemoFirst = 130;
 const int DemoLast = 750;
 const int TicksPerSecond = 59;
+// Ages of the trail boss's script: the player is taken aboard (contact 7),
+// the head breathes blasts, the rider comes back with a life.
+const int TrailBoardsAge = 380;
+const int TrailBlastFirstAge = 600;
+const int TrailBlastLastAge = 2900;
+const int TrailRiderBackAge = TrailBoardsAge + 2751;
 
 struct Colour {
   double r, g, b;
@@ -204,8 +210,9 @@ void draw_cue(cairo_t* cr, const Scale& sc, const SpawnEntry& e, int row) {
   text_at(cr, x + 3, CueTop + 12 + 14 * row, 10, label);
 }
 
-void draw_actor(cairo_t* cr, const Scale& sc, const SpawnEntry& e, int type, int look_domain_type, double tick,
-                int label_row, const std::string& label) {
+// One arrival of type at tick, placed where the entry puts it; label may be empty.
+void draw_actor(cairo_t* cr, const Scale& sc, const SpawnEntry& e, int type, double tick, int label_row,
+                const std::string& label) {
   const TypeInfo* info = type_info(type);
   int role = info ? info->role : RoleNone;
   double x = sc.x(tick);
@@ -228,8 +235,7 @@ void draw_actor(cairo_t* cr, const Scale& sc, const SpawnEntry& e, int type, int
     cairo_fill(cr);
   else
     cairo_stroke(cr);
-  (void)look_domain_type;
-  text_at(cr, x + r + 2, y - 4 + 11 * (label_row % 3 - 1), 10, label, role == RoleBoss);
+  if (!label.empty()) text_at(cr, x + r + 2, y - 4 + 11 * (label_row % 3 - 1), 10, label, role == RoleBoss);
 }
 
 }  // namespace
@@ -272,6 +278,29 @@ int draw_timeline(int stage, const SpawnEntry* records, int count, const char* p
     cairo_rectangle(cr, x0, PlotTop, x1 - x0, PlotBottom - PlotTop);
     cairo_fill(cr);
   }
+  // The dragon's scripted ride, from its own timetable of ages.
+  for (int i = 0; i < used; i++) {
+    const SpawnEntry& e = records[i];
+    if (e.type != TrailBoss) continue;
+    const double born = e.trigger_tick - e.start_age;
+    const struct {
+      double age;
+      const char* text;
+    } marks[] = {{TrailBoardsAge, "player boards"}, {TrailRiderBackAge, "rider back, +1 life"}};
+    cairo_set_source_rgba(cr, 0.85, 0.1, 0.1, 0.08);
+    const double x0 = sc.x(born + TrailBlastFirstAge), x1 = sc.x(born + TrailBlastLastAge);
+    cairo_rectangle(cr, x0, PlotTop, x1 - x0, PlotBottom - PlotTop);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.6, 0.1, 0.1);
+    text_at(cr, x0 + 4, PlotBottom - 8, 11, "the dragon breathes blasts, the player steers it");
+    for (const auto& m : marks) {
+      cairo_set_line_width(cr, 1);
+      cairo_move_to(cr, sc.x(born + m.age), PlotTop);
+      cairo_line_to(cr, sc.x(born + m.age), PlotBottom);
+      cairo_stroke(cr);
+      text_at(cr, sc.x(born + m.age) + 3, PlotBottom - 24, 11, m.text);
+    }
+  }
   int cue_row = 0, label_row = 0;
   for (int i = 0; i < used; i++) {
     const SpawnEntry& e = records[i];
@@ -295,7 +324,7 @@ int draw_timeline(int stage, const SpawnEntry* records, int count, const char* p
       cairo_rectangle(cr, x0, y - spread - 3, std::max(2.0, x1 - x0), 2 * spread + 6);
       cairo_fill(cr);
       for (int k = 0; k < spawns; k++)
-        draw_actor(cr, sc, e, e.look, 0, e.trigger_tick + (double)k * period, label_row, k == 0 ? "" : "");
+        draw_actor(cr, sc, e, e.look, e.trigger_tick + (double)k * period, label_row, "");
       set_colour(cr, role_colours[role]);
       std::string label = std::string(name_or_number(DomainType, e.look, buf, sizeof buf)) + " x" +
                           std::to_string(spawns) + (e.type == AimedSpawner ? " aimed" : "");
@@ -321,7 +350,7 @@ int draw_timeline(int stage, const SpawnEntry* records, int count, const char* p
       cairo_stroke(cr);
       cairo_set_dash(cr, nullptr, 0, 0);
     }
-    draw_actor(cr, sc, e, e.type, 0, e.trigger_tick, label_row++, label);
+    draw_actor(cr, sc, e, e.type, e.trigger_tick, label_row++, label);
   }
   if (end_tick) {
     double x = sc.x(end_tick);
@@ -331,6 +360,7 @@ int draw_timeline(int stage, const SpawnEntry* records, int count, const char* p
     cairo_line_to(cr, x, PlotBottom);
     cairo_stroke(cr);
     text_at(cr, x - 40, PlotTop - 8, 12, "END " + std::to_string(end_tick), 1);
+    text_at(cr, x - 40, PlotBottom + 20, 10, "next stage " + std::to_string(end_next));
   }
   draw_legend(cr);
   cairo_destroy(cr);
