@@ -30,7 +30,11 @@ const int FallingPhase = 5;
 FILE* events = nullptr;
 int frame = 0;
 int phase_before = 0;
-// What touched the player after the previous tick, for the fall it causes.
+// The actors as the previous tick left them: the upkeep of the next tick
+// tests them, before they move, against the player after its move.
+Actor previous[ActorSlots];
+// What touched the player in the previous tick, for the fall it causes in
+// this one.
 Actor touching_actor[ActorSlots];
 Vec3 touched_at;
 int touching_count = 0;
@@ -40,12 +44,19 @@ void tell(const char* what, int type) {
     fprintf(events, "# frame %d tick %d: %s %d\n", frame, stage_tick, what, type);
 }
 
+// What the upkeep of this tick found touching the player (as far as the
+// actors of the previous tick show it); failing that, what touches it now.
 void note_touching() {
   touching_count = 0;
   touched_at = player_pos;
-  for (const Actor& a : actors)
+  for (const Actor& a : previous)
     if (hurts_at(a, player_pos))
       touching_actor[touching_count++] = a;
+  if (touching_count == 0)
+    for (const Actor& a : actors)
+      if (hurts_at(a, player_pos))
+        touching_actor[touching_count++] = a;
+  memcpy(previous, actors, sizeof previous);
 }
 
 void tell_touch(const Actor& a) {
@@ -146,6 +157,7 @@ void watch_start(SimReport* r) {
   frame = 0;
   phase_before = player_phase;
   touching_count = 0;
+  memcpy(previous, actors, sizeof previous);
   memcpy(lost_at_start, lost_spawns, sizeof lost_at_start);
   for (int& origin : cue_origin)
     origin = FromTimetable;
