@@ -1,0 +1,188 @@
+// The compiled timetable: the shipped sources give the table the game is
+// built with and that its loader reads back; the reverse tool's text
+// compiles to the same bytes, also for odd values; the programs' outputs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "stage_compile.h"
+#include "stage_data.h"
+#include "stage_source.h"
+#include "stage/schedule.h"
+#include "temp_dir.h"
+#include "timeline.h"
+
+#include <cairo.h>
+#include <sys/stat.h>
+
+namespace {
+
+const std::string StageDir = std::string(BRAXEL_SOURCE_DIR) + "/stages";
+
+std::string encoded(const ScheduleTable& table) {
+  std::string bytes(ScheduleBytes, '\0');
+  encode_schedule(table, (unsigned char*)&bytes[0]);
+  return bytes;
+}
+
+std::string compile_shipped(ScheduleTable& table) {
+  Diagnostics diag;
+  std::vector<SourceStage> stages;
+  int ok = compile_sources(source_files({StageDir}, &diag), 0, table, &stages, &diag);
+  std::string errors;
+  for (const std::string& e : diag.errors) errors += e + "\n";
+  EXPECT_TRUE(ok) << errors;
+  std::string bytes(ScheduleBytes, '\0');
+  encode_schedule(table, (unsigned char*)&bytes[0]);
+  return bytes;
+}
+
+// Every stage's text as the reverse tool prints it, in one source.
+std::string dump_text(const ScheduleTable& table) {
+  std::string text;
+  for (int s = 0; s < ScheduleStages; s++) text += stage_source_text(s, table[s], ScheduleEntries);
+  return text;
+}
+
+int run(const std::string& command) { return std::system(command.c_str()); }
+
+}  // namespace
+
+class StageData : public TempDirTest {};
+
+TEST_F(StageData, ShippedSourcesAreWhatTheGameIsBuiltWithAndWhatItsLoaderReads) {
+  static ScheduleTable table;
+  const std::string bytes = compile_shipped(table);
+  EXPECT_TRUE(encoded(builtin_schedule) == bytes) << "the built-in table is stale";
+
+  ASSERT_EQ(0, mkdir("resources", 0755));
+  ASSERT_TRUE(write_file_bytes("resources/stgseq.data", bytes));
+  std::memset(spawn_schedule, 0x55, sizeof spawn_schedule);
+  ASSERT_TRUE(load_stage_schedule());
+  EXPECT_TRUE(encoded(spawn_schedule) == bytes);
+
+  // A tree that generates its resources writes this same file at build time.
+  const std::string built = std::string(BRAXEL_BUILD_DIR) + "/resources/stgseq.data";
+  struct stat st;
+  if (lstat((std::string(BRAXEL_BUILD_DIR) + "/resources").c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
+    EXPECT_TRUE(read_file_bytes(built) == bytes) << built << " differs from the sources";
+  }
+}
+
+TEST_F(StageData, RecordsAreBigEndianInFieldOrder) {
+  static ScheduleTable table;
+  std::memset(&table, 0, sizeof table);
+  table[1][2] = SpawnEntry{0x01020304, 57, -2, 3, {1.0, 0, 0}, {0, -0.0, 0}, {0, 0, 2.5}, 7, 8, 9};
+  const std::string bytes = encoded(table);
+  const unsigned char* r = (const unsigned char*)bytes.data() + (1 * ScheduleEntries + 2) * SpawnEntryBytes;
+  const unsigned char head[16] = {1, 2, 3, 4, 0, 0, 0, 57, 0xff, 0xff, 0xff, 0xfe, 0, 0, 0, 3};
+  EXPECT_EQ(0, std::memcmp(r, head, 16));
+  const unsigned char one[8] = {0x3f, 0xf0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(0, std::memcmp(r + 16, one, 8));
+  EXPECT_EQ(0x80, r[48]);  // -0.0 keeps its sign bit
+  const unsigned char tail[12] = {0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0, 9};
+  EXPECT_EQ(0, std::memcmp(r + 88, tail, 12));
+  static ScheduleTable back;
+  decode_schedule((const unsigned char*)bytes.data(), back);
+  EXPECT_TRUE(encoded(back) == bytes);
+}
+
+TEST_F(StageData, DumpedShippedStagesCompileToTheSameBytesAndPassTheChecks) {
+  static ScheduleTable table;
+  const std::string bytes = compile_shipped(table);
+  ASSERT_TRUE(write_file_bytes("all.stg", dump_text(table)));
+  Diagnostics diag;
+  std::vector<SourceStage> stages;
+  static ScheduleTable again;
+  EXPECT_TRUE(compile_sources({"all.stg"}, 0, again, &stages, &diag)) << (diag.errors.empty() ? "" : diag.errors[0]);
+  EXPECT_TRUE(encoded(again) == bytes);
+}
+
+TEST_F(StageData, OddValuesSurviveTheRoundTrip) {
+  // Values no designer writes but a data file may hold: NaN payloads, -0,
+  // infinities, extreme and denormal doubles, the int limits, unknown types,
+  // a zero record between used ones, a stage filled to its last entry.
+  static ScheduleTable table;
+  std::memset(&table, 0, sizeof table);
+  const uint64_t nan_bits = 0x7ff8000000000123ull;
+  double odd_nan;
+  std::memcpy(&odd_nan, &nan_bits, sizeof odd_nan);
+  table[0][0] = SpawnEntry{-5, 77, INT32_MIN, INT32_MAX, {odd_nan, -0.0, 1e308}, {INFINITY, -INFINITY, 4.9e-324},
+                           {0.1, 1.0 / 3, -123456.789}, -1, INT32_MIN, 65536};
+  table[0][2] = SpawnEntry{3, 49, 15, 0, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 14, 0, 0};  // a slot with no picture
+  for (int i = 0; i < ScheduleEntries; i++) table[5][i] = SpawnEntry{i, 48, 13, 0, {0, 0, 0.5 * i}, {}, {}, 0, 0, 0};
+  table[7][99].lifetime = 1;  // only the last record of a stage used
+  const std::string bytes = encoded(table);
+  ASSERT_TRUE(write_file_bytes("odd.stg", dump_text(table)));
+  Diagnostics diag;
+  std::vector<SourceStage> stages;
+  static ScheduleTable back;
+  EXPECT_TRUE(compile_sources({"odd.stg"}, 1, back, &stages, &diag)) << (diag.errors.empty() ? "" : diag.errors[0]);
+  EXPECT_TRUE(encoded(back) == bytes);
+}
+
+TEST_F(StageData, ProgramsRoundTripAFileAndRefuseABrokenSource) {
+  static ScheduleTable table;
+  const std::string bytes = compile_shipped(table);
+  ASSERT_EQ(0, run(std::string(STAGEC_PROGRAM) + " --data first.data --builtin rows.inc " + StageDir));
+  EXPECT_TRUE(read_file_bytes("first.data") == bytes);
+  EXPECT_NE(std::string::npos, read_file_bytes("rows.inc").find("{290, 49, 15, 1, {2500.0, 400.0, 2400.0}, {-10.0, -1.5, 20.0}"));
+
+  ASSERT_EQ(0, mkdir("split", 0755));
+  ASSERT_EQ(0, run(std::string(STAGEDUMP_PROGRAM) + " first.data --split split"));
+  ASSERT_EQ(0, run(std::string(STAGEDUMP_PROGRAM) + " first.data > whole.stg"));
+  ASSERT_EQ(0, run(std::string(STAGEC_PROGRAM) + " --data split.data split"));
+  ASSERT_EQ(0, run(std::string(STAGEC_PROGRAM) + " --data whole.data whole.stg"));
+  EXPECT_TRUE(read_file_bytes("split.data") == bytes);
+  EXPECT_TRUE(read_file_bytes("whole.data") == bytes);
+
+  // A broken stage: the message names file, line and field; nothing is written.
+  std::string text = read_file_bytes("split/stage2.stg");
+  const size_t at = text.find("lifetime=126");
+  ASSERT_NE(std::string::npos, at);
+  text.replace(at, 12, "lifetime=-5");
+  ASSERT_TRUE(write_file_bytes("split/stage2.stg", text));
+  const int line = 1 + (int)std::count(text.begin(), text.begin() + at, '\n');
+  EXPECT_NE(0, run(std::string(STAGEC_PROGRAM) + " --data broken.data split 2> errors.txt"));
+  EXPECT_NE(std::string::npos, read_file_bytes("errors.txt").find("split/stage2.stg:" + std::to_string(line) + ": lifetime:"))
+      << read_file_bytes("errors.txt");
+  EXPECT_TRUE(read_file_bytes("broken.data").empty());
+
+  // A short file is refused rather than guessed at.
+  ASSERT_TRUE(write_file_bytes("short.data", bytes.substr(0, 79999)));
+  EXPECT_NE(0, run(std::string(STAGEDUMP_PROGRAM) + " short.data > /dev/null 2>&1"));
+}
+
+TEST_F(StageData, TimelinePictureMarksTheBossAndTheEnd) {
+  static ScheduleTable table;
+  compile_shipped(table);
+  ASSERT_TRUE(draw_timeline(0, table[0], 55, "stage0.png"));
+  cairo_surface_t* s = cairo_image_surface_create_from_png("stage0.png");
+  ASSERT_EQ(CAIRO_STATUS_SUCCESS, cairo_surface_status(s));
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  EXPECT_GE(w, 1600);
+  EXPECT_EQ(600, h);
+  // Boss red and a black end line somewhere in the plot.
+  int red = 0, black_columns = 0;
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int x = 0; x < w; x++) {
+    int black = 0;
+    for (int y = 130; y < 470; y++) {
+      const uint32_t px = *(const uint32_t*)(data + y * stride + 4 * x);
+      const int r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
+      if (r > 200 && g < 40 && b < 40) red++;
+      if (r < 10 && g < 10 && b < 10) black++;
+    }
+    if (black > 300) black_columns++;
+  }
+  EXPECT_GT(red, 100);
+  EXPECT_GE(black_columns, 2);
+  cairo_surface_destroy(s);
+}

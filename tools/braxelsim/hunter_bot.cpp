@@ -1,0 +1,274 @@
+// The hunter: picks a target, places the player where its shots will meet it
+// (or where the aim locks on), fires, and before every move checks a set of
+// short plans against where each dangerous object will be.
+#include <cmath>
+
+#include "bots.h"
+#include "hunter_threats.h"
+#include "objects/actors.h"
+#include "stage/game_state.h"
+#include "stage/shots.h"
+
+namespace {
+
+// The player's box and speeds.
+const double GroundLine = 400.0;
+const double TopLine = 64.0;
+const double SideLimit = 256.0;
+const double StraightStep = 4.0 * 1.41421356;
+const double DiagonalStep = 4.0;
+const double HomeX = 0.0;
+const double HomeY = 300.0;
+const double OnGround = 390.0;  // a dash starts below this
+
+// A shot leaves 20 below and 32 in front of the player at 100 a tick and
+// fans out by 0.2 of the player's x (and 0.1 of the height above the
+// ground) a tick.
+const double ShotSpeed = 100.0;
+const double ShotDrop = 20.0;
+const double ShotDepth = 32.0;
+const double ShotFanX = 0.2;
+const double ShotFanY = 0.1;
+
+// The aim locks on when the player's screen point and the target's lie within
+// 0.2 of each other; the player's point is (0.9 x, 0.8 y) / depth.
+const double LockXFactor = 0.9;
+const double LockYFactor = 0.8;
+
+const int HorizonStep = 2;  // every second tick of the look-ahead is tested
+const double SafeEnough = 48.0;
+const int AimTicks = 10;    // how soon a plan should bring the aim close
+
+// Targets: nearer than this is too late for a shot, farther is out of range.
+const double NearestTarget = 420.0;
+const double FarthestTarget = 5800.0;
+const double BossFirst = 100000.0;
+const double ArmouredLast = 4000.0;
+const double KeepTarget = 300.0;
+const int PickupTicks = 40;
+
+enum Phase { Active = 0, Recovering = 1 };
+const int SafePhaseTicks = 128;
+const int DashOutTicks = 40;
+const int DashTicks = 60;
+
+// The plans: stay, or a direction held for a number of ticks, then stay.
+const int directions[9][2] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1},
+                              {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+const int hold_ticks[] = {3, 8, 16, Horizon};
+
+int target_slot = -1;
+int last_shot_button = 0;
+
+double clamp(double v, double lo, double hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+double distance2d(const Vec3& a, const Vec3& b) {
+  return sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
+
+Vec3 in_box(double x, double y) {
+  return {clamp(x, -SideLimit, SideLimit), clamp(y, TopLine, GroundLine), PlayerDepth};
+}
+
+// The player's place after k ticks of a plan: direction (h, v) for hold ticks.
+Vec3 plan_position(int h, int v, int hold, int k) {
+  const double step = (h != 0 && v != 0) ? DiagonalStep : StraightStep;
+  const int moving = k < hold ? k : hold;
+  return in_box(player_pos.x + h * step * moving, player_pos.y + v * step * moving);
+}
+
+// A dash runs out in depth for 40 ticks and comes back over 20.
+Vec3 dash_position(int k) {
+  const int out = k < DashOutTicks ? k : DashOutTicks;
+  const int back = k > DashOutTicks ? k - DashOutTicks : 0;
+  return {player_pos.x, GroundLine, PlayerDepth + 5.0 * out - 10.0 * back};
+}
+
+// The smallest clearance over the look-ahead; ticks in which contacts do not
+// count (still recovering) are skipped, and projectiles during a dash.
+double plan_safety(int h, int v, int hold, int dash, int safe_until) {
+  double worst = SafeEnough;
+  for (int i = 0; i < threat_count; i++) {
+    const Threat& t = threats[i];
+    if (dash && t.projectile)
+      continue;
+    for (int k = t.first; k <= t.last; k += HorizonStep) {
+      if (k <= safe_until)
+        continue;
+      const Vec3 p = dash && k <= DashTicks ? dash_position(k) : plan_position(h, v, hold, k);
+      const double c = clearance(t, p, k);
+      if (c < worst)
+        worst = c;
+    }
+  }
+  return worst;
+}
+
+// Sets the move of the safest plan, and among equally safe ones of the plan
+// that brings the player closest to the goal; dashes on the ground when
+// that is safer than any move.
+void choose_move(const Vec3& goal, PlayerControls* out) {
+  const int safe_until = player_phase == Recovering ? SafePhaseTicks - phase_ticks - 2 : 0;
+  double best_safety = -1e9;
+  double best_cost = 1e18;
+  for (const auto& d : directions) {
+    for (int hold : hold_ticks) {
+      if (d[0] == 0 && d[1] == 0 && hold != hold_ticks[0])
+        continue;
+      const double safety = plan_safety(d[0], d[1], hold, 0, safe_until);
+      const double cost =
+          distance2d(plan_position(d[0], d[1], hold, AimTicks), goal) + hold * 0.01;
+      if (safety > best_safety + 1e-9 || (safety > best_safety - 1e-9 && cost < best_cost)) {
+        best_safety = safety;
+        best_cost = cost;
+        out->horizontal = d[0];
+        out->vertical = d[1];
+      }
+    }
+  }
+  if (player_phase == Active && player_pos.y > OnGround && best_safety < SafeEnough &&
+      plan_safety(0, 0, 0, 1, safe_until) > best_safety + 1e-9) {
+    out->horizontal = 0;
+    out->vertical = 0;
+    out->dash = 1;
+  }
+}
+
+int is_boss(int type) {
+  return type == Mothership || type == Fortress || type == ArmBoss || type == ChainHead;
+}
+
+int usable_target(const Actor& a) {
+  double radius, height;
+  if (a.type == 0 || a.hp < 1 || !hit_volume(hit_shape_of(&a), &radius, &height))
+    return 0;
+  if (a.type == ArmSegment || a.type == ChainSegment)
+    return 0;  // a thousand hit points and more: not worth the shots
+  if (a.type == ItemCarrier)
+    return 0;  // it brings an item
+  const int r = reaction_of(&a);
+  return (r == ReactTarget || r == ReactArmoured || r == ReactHardTarget) &&
+         a.pos.z > NearestTarget && a.pos.z < FarthestTarget;
+}
+
+// Bosses first, then the nearest; armoured small fry last.
+double target_rank(const Actor& a) {
+  if (is_boss(a.type))
+    return a.pos.z - BossFirst;
+  return a.pos.z + (reaction_of(&a) == ReactArmoured ? ArmouredLast : 0.0);
+}
+
+int choose_target() {
+  int best = -1;
+  double best_rank = 0;
+  for (int slot = 0; slot < ActorSlots; slot++) {
+    const Actor& a = actors[slot];
+    if (!usable_target(a))
+      continue;
+    double rank = target_rank(a);
+    if (slot == target_slot)
+      rank -= KeepTarget;  // stay on the target unless another is much nearer
+    if (best < 0 || rank < best_rank) {
+      best = slot;
+      best_rank = rank;
+    }
+  }
+  return best;
+}
+
+// Where the player should stand so that a straight shot fired now meets the
+// target, and the tick of the meeting.
+Vec3 straight_aim(const Actor& a, const Vec3& step, double* meet) {
+  const double closing = ShotSpeed - step.z;
+  double k = closing > 1.0 ? (a.pos.z - (PlayerDepth + ShotDepth + ShotSpeed)) / closing : 0.0;
+  if (k < 0)
+    k = 0;
+  *meet = k;
+  const double x = a.pos.x + k * step.x;
+  const double y = a.pos.y + k * step.y;
+  const double n = k + 1.0;
+  const double px = x / (1.0 + ShotFanX * n);
+  const double py = ceiling_level != 0.0
+                        ? y - ShotDrop
+                        : (y - ShotDrop + GroundLine * ShotFanY * n) / (1.0 + ShotFanY * n);
+  return in_box(px, py);
+}
+
+// Where the aim locks on to the target.
+Vec3 lock_aim(const Actor& a) {
+  return in_box(a.pos.x / a.pos.z * PlayerDepth / LockXFactor,
+                (a.pos.z - PlayerDepth + a.pos.y) / a.pos.z * PlayerDepth / LockYFactor);
+}
+
+// Where a coming pickup crosses the player's depth, when that is soon and
+// within reach: the nearest such crossing.
+int pickup_goal(Vec3* goal) {
+  double soonest = PickupTicks;
+  int found = 0;
+  for (int slot = 0; slot < ActorSlots; slot++) {
+    const Actor& a = actors[slot];
+    const Vec3& step = *actor_step(slot);
+    if (a.type == 0 || reaction_of(&a) != ReactPickup || step.z > -1.0 || a.pos.z < PlayerDepth)
+      continue;
+    const double n = (a.pos.z - PlayerDepth) / -step.z;
+    const double x = a.pos.x + n * step.x;
+    const double y = a.pos.y + n * step.y;
+    if (n < soonest && fabs(x) < SideLimit + 64 && y > TopLine - 64 && y < GroundLine + 64) {
+      soonest = n;
+      *goal = in_box(x, y);
+      found = 1;
+    }
+  }
+  return found;
+}
+
+int free_shots() {
+  int n = 0;
+  for (const Actor& s : player_shots)
+    n += s.type == ShotFree;
+  return n;
+}
+
+}  // namespace
+
+void hunter_reset() {
+  forget_actors();
+  target_slot = -1;
+  last_shot_button = 0;
+}
+
+void hunter_controls(PlayerControls* out) {
+  *out = PlayerControls{0, 0, 0, 0};
+  foresee_threats();
+
+  // The goal: where to stand, and whether a shot fired now would tell.
+  target_slot = choose_target();
+  Vec3 goal = {HomeX, HomeY, PlayerDepth};
+  int want_shot = lock_cursor < lock_count;  // a locked target waits for a homing shot
+  if (target_slot >= 0) {
+    const Actor& a = actors[target_slot];
+    double meet = 0;
+    const Vec3 straight = straight_aim(a, *actor_step(target_slot), &meet);
+    const int lockable =
+        reaction_of(&a) == ReactTarget && a.lock_timer < 0 && lock_count < LockListSize;
+    goal = lockable ? lock_aim(a) : straight;
+    // A shot fired now misses by the aim error grown over the flight.
+    double radius = 0;
+    double height = 0;
+    hit_volume(hit_shape_of(&a), &radius, &height);
+    const double spread = 1.0 + ShotFanX * (meet + 1.0);
+    if (distance2d(player_pos, straight) * spread < 0.7 * radius)
+      want_shot = 1;
+  }
+  // Items are worth a detour, except from a boss.
+  if (target_slot < 0 || !is_boss(actors[target_slot].type))
+    pickup_goal(&goal);
+
+  if (player_phase == Active || player_phase == Recovering)
+    choose_move(goal, out);
+
+  // A shot needs the button pressed anew and a free entry in the shot list.
+  const int fire = want_shot && free_shots() > 0 && !last_shot_button;
+  out->shot = fire;
+  last_shot_button = fire;
+}

@@ -1,0 +1,157 @@
+// braxelsim: plays stages of the game without a window, tick by tick, with a
+// bot at the controls, and prints one report line per stage and bot.
+//
+//   braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]
+//             [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]
+//
+// Without --schedule the timetable is read as the game reads it, from
+// resources/stgseq.data under the working folder. Several runs (all) each
+// start from a fresh copy of the process, so every line is what a run of
+// that stage alone prints. --events adds a line starting with '#' for each
+// life lost (with the types that touched the player), boss met or gone,
+// spawn refused and stage end, ahead of the run's report line.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "sim_report.h"
+#include "sim_run.h"
+#include "stage_watch.h"
+#include "stage/schedule.h"
+
+namespace {
+
+const int AllRuns = -1;
+const int DefaultLives = 999;
+const int DefaultMaxTicks = 40000;
+
+struct CommandLine {
+  int stage = AllRuns;
+  int bot = AllRuns;
+  int set_difficulty = 0;
+  double difficulty = 0;
+  int lives = DefaultLives;
+  int max_ticks = DefaultMaxTicks;
+  const char* schedule = nullptr;
+  int events = 0;
+};
+
+void usage() {
+  fprintf(stderr,
+          "usage: braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]\n"
+          "                 [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]\n");
+}
+
+int whole_number(const char* text, int lo, int hi, int* out) {
+  char* end = nullptr;
+  const long v = strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < lo || v > hi)
+    return 0;
+  *out = static_cast<int>(v);
+  return 1;
+}
+
+int parse(int argc, char** argv, CommandLine* cl) {
+  for (int i = 1; i < argc; i++) {
+    const char* opt = argv[i];
+    if (strcmp(opt, "--events") == 0) {
+      cl->events = 1;
+      continue;
+    }
+    if (i + 1 >= argc)
+      return 0;
+    const char* value = argv[++i];
+    if (strcmp(opt, "--stage") == 0) {
+      if (strcmp(value, "all") != 0 && !whole_number(value, 0, 7, &cl->stage))
+        return 0;
+    } else if (strcmp(opt, "--bot") == 0) {
+      if (strcmp(value, "all") != 0 && (cl->bot = bot_from_name(value)) < 0)
+        return 0;
+    } else if (strcmp(opt, "--difficulty") == 0) {
+      char* end = nullptr;
+      cl->difficulty = strtod(value, &end);
+      if (end == value || *end != '\0' || !(cl->difficulty >= 0 && cl->difficulty <= 1000))
+        return 0;
+      cl->set_difficulty = 1;
+    } else if (strcmp(opt, "--lives") == 0) {
+      if (!whole_number(value, 1, 999, &cl->lives))
+        return 0;
+    } else if (strcmp(opt, "--max-ticks") == 0) {
+      if (!whole_number(value, 1, 10000000, &cl->max_ticks))
+        return 0;
+    } else if (strcmp(opt, "--schedule") == 0) {
+      cl->schedule = value;
+    } else {
+      return 0;
+    }
+  }
+  return 1;
+}
+
+// Runs one stage in a child process and lets it print its line.
+int run_in_child(const SimOptions* options) {
+  fflush(stdout);
+  const pid_t pid = fork();
+  if (pid < 0) {
+    perror("fork");
+    return 0;
+  }
+  if (pid == 0) {
+    SimReport report;
+    run_stage(options, &report);
+    print_report(stdout, &report);
+    fflush(stdout);
+    _exit(0);
+  }
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    fprintf(stderr, "braxelsim: the run of stage %d with %s failed\n", options->stage,
+            bot_name(options->bot));
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine cl;
+  if (!parse(argc, argv, &cl)) {
+    usage();
+    return 2;
+  }
+  prepare_simulation();
+  const char* source = "built-in";
+  if (cl.schedule == nullptr) {
+    if (load_stage_schedule())
+      source = "resources/stgseq.data";
+  } else if (strcmp(cl.schedule, "builtin") == 0) {
+    use_builtin_schedule();
+  } else {
+    if (!load_timetable(cl.schedule)) {
+      fprintf(stderr, "braxelsim: cannot read the timetable %s\n", cl.schedule);
+      return 2;
+    }
+    source = cl.schedule;
+  }
+  printf("# timetable: %s\n", source);
+  if (cl.events)
+    watch_events(stdout);
+  print_report_head(stdout);
+
+  int ok = 1;
+  for (int s = 0; s < 8; s++) {
+    if (cl.stage != AllRuns && s != cl.stage)
+      continue;
+    for (int b = 0; b < BotKinds; b++) {
+      if (cl.bot != AllRuns && b != cl.bot)
+        continue;
+      SimOptions options = {s, b, cl.set_difficulty, cl.difficulty, cl.lives, cl.max_ticks};
+      ok &= run_in_child(&options);
+    }
+  }
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,3 @@
+#include "bots.h"
+
+void never_controls(PlayerControls* out) { *out = PlayerControls{0, 0, 0, 0}; }

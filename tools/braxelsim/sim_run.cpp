@@ -1,0 +1,77 @@
+#include "sim_run.h"
+
+#include <cstdio>
+
+#include "bots.h"
+#include "driver/mode.h"
+#include "platform/clock.h"
+#include "platform/sound.h"
+#include "render/draw_queue.h"
+#include "render/numeric.h"
+#include "render/shapes.h"
+#include "stage/controls.h"
+#include "stage/game_start.h"
+#include "stage/game_state.h"
+#include "stage/schedule.h"
+#include "stage_watch.h"
+
+void prepare_simulation() {
+  build_shape_tables();
+  build_sine_tables();
+  set_music_enabled(0);
+}
+
+// The whole file, decoded record by record as the game's loader does; a file
+// shorter than the 800 records leaves the timetable in force unchanged.
+int load_timetable(const char* path) {
+  const size_t bytes = static_cast<size_t>(ScheduleStages) * ScheduleEntries * SpawnEntryBytes;
+  static unsigned char data[ScheduleStages * ScheduleEntries * SpawnEntryBytes];
+  FILE* file = fopen(path, "rb");
+  if (file == nullptr)
+    return 0;
+  const size_t got = fread(data, 1, bytes, file);
+  fclose(file);
+  if (got != bytes)
+    return 0;
+  for (int s = 0; s < ScheduleStages; s++)
+    for (int i = 0; i < ScheduleEntries; i++)
+      decode_spawn_entry(data + (s * ScheduleEntries + i) * SpawnEntryBytes, &spawn_schedule[s][i]);
+  return 1;
+}
+
+static ControlSource source_of(int bot) {
+  switch (bot) {
+    case BotHunter: return hunter_controls;
+    default: return never_controls;  // the demonstration moves by itself
+  }
+}
+
+void run_stage(const SimOptions* options, SimReport* report) {
+  *report = SimReport{};
+  reset_random();
+  start_game(options->stage);
+  if (options->set_difficulty)
+    difficulty = options->difficulty;
+  lives = options->lives;
+  coins = 0;
+  hunter_reset();
+  set_control_source(source_of(options->bot));
+
+  report->stage = options->stage;
+  report->bot = options->bot;
+  report->start_difficulty = difficulty;
+  report->start_lives = lives;
+  watch_start(report);
+  for (int frame = 0; frame < options->max_ticks; frame++) {
+    watch_before_tick();
+    if (options->bot == BotDemo)
+      demo_tick();
+    else
+      play_tick();
+    flush_draw_queue(-1);
+    if (watch_after_tick(report))
+      break;
+  }
+  watch_finish(report);
+  set_control_source(0);
+}

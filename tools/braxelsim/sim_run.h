@@ -1,0 +1,20 @@
+// One stage played from its start by one bot, with no window and no sound.
+#pragma once
+#include "sim_report.h"
+
+struct SimOptions {
+  int stage;          // 0..7
+  int bot;            // BotKind
+  int set_difficulty; // 0 keeps the difficulty start_game gives the stage
+  double difficulty;
+  int lives;
+  int max_ticks;
+};
+
+// Once per process: the game's tables, music off.
+void prepare_simulation();
+// Puts the timetable of a file in force, decoded as the game decodes its own
+// "resources/stgseq.data". Returns 1 when the file held all 800 records;
+// otherwise nothing changes.
+int load_timetable(const char* path);
+void run_stage(const SimOptions* options, SimReport* report);
