@@ -2,7 +2,11 @@
 // fade and the stage captions.
 #pragma once
 
+// Draws the backdrop of the current stage at once and scrolls it sideways by
+// this tick's world drift; returns the new scenery_scroll.
 int update_scenery(int tick);
-// 1 when the fade quad was drawn.
+// 1 when the fade quad was drawn; a fade level of 0 draws nothing.
 int draw_fade_overlay();
+// The texts that go with the player's phase: the stage title, the continue
+// prompt, "Game over!", the messages after the last stage. Returns 0.
 int draw_stage_captions();

@@ -63,19 +63,19 @@ static void draw_shot_sprite(const Actor& shot, int sprite) {
              &White, static_cast<int>(texture_table[sprite]), 0);
 }
 
-// After its first ticks a homing shot turns toward its target every tick,
-// and flies on straight once the target's lock has run out.
+// After its first ticks a homing shot turns toward its target every tick;
+// once the target is gone or its lock has run out it flies on straight.
 static void steer_homing_shot(Actor& shot) {
+  const Actor& target = actors[shot.lock_timer & (ActorSlots - 1)];
   if (shot.age > HomingStraightTicks) {
-    const Actor& target = actors[shot.lock_timer & (ActorSlots - 1)];
     Vec3 difference;
     Vec3 unit;
     direction_between(&shot.pos, &target.pos, &difference, &unit);
     vec_scale(&unit, ShotSpeed);
     shot.vel = unit;
-    if (target.lock_timer < 1)
-      shot.type = ShotStraight;
   }
+  if (target.lock_timer < 1)
+    shot.type = ShotStraight;
   draw_shot_sprite(shot, HomingSprite);
 }
 

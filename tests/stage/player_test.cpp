@@ -8,6 +8,7 @@
 #include "stage/effects.h"
 #include "stage/game_state.h"
 #include "stage/player.h"
+#include "stage/schedule.h"
 #include "stage/shots.h"
 #include "stage_fixture.h"
 
@@ -389,6 +390,29 @@ TEST_F(PlayTickTest, ReturnsGameOverWithoutScoringWhenTheTickEnds) {
   EXPECT_EQ(play_tick(), GameOver);
   EXPECT_EQ(stage_tick, -1);
   EXPECT_EQ(score, 50);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DemoTick, PlaysTheStageByItselfWithoutScoringOrFading) {
+  reset_stage_state();
+  player_phase = Active;
+  phase_ticks = 480;  // no shot of its own beat in the next 15 ticks
+  fade_level = 0.5;
+  difficulty = 1.25;
+  score = 70;
+  held_controls.dash = 1;  // the buttons read as released in the demonstration
+  for (int i = 0; i < 15; i++)
+    EXPECT_EQ(demo_tick(), Attract);
+  EXPECT_EQ(stage_tick, 15);
+  EXPECT_EQ(player_phase, Active);
+  EXPECT_NE(player_pos.x, 0.0);  // steered by itself
+  EXPECT_EQ(score, 70);
+  EXPECT_DOUBLE_EQ(fade_level, 0.5);
+  EXPECT_DOUBLE_EQ(difficulty, 1.25);
+  EXPECT_EQ(spawn_cursor, 1);  // the timetable runs as in play: the music cue at 10
 }
 
 }  // namespace

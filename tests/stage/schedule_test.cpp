@@ -52,7 +52,8 @@ class ScheduleTest : public TempDirTest {
 };
 
 TEST_F(ScheduleTest, BuiltInStageZeroOpensWithItsMusicAndSoundCues) {
-  EXPECT_EQ(fire_ticks(0, 300), "10:57/1 100:54/15 220:58/2 290:49/15 ");
+  // The first four rows are fixed; the rows after them may follow at once.
+  EXPECT_EQ(fire_ticks(0, 299), "10:57/1 100:54/15 220:58/2 290:49/15 ");
   // Rows whose ticks have passed fire one per tick, in table order.
   reset_stage_state();
   EXPECT_EQ(fire_ticks(5000, 5003), "5000:57/1 5001:54/15 5002:58/2 5003:49/15 ");

@@ -158,8 +158,9 @@ TEST_F(ShotsTest, StraightShotLivesSixtyTwoUpdatesAndHomingNinetyTwo) {
     straight += player_shots[0].type != ShotFree;
     homing += player_shots[1].type != ShotFree;
     update_player_shots(t);
-    if (t == 61)
+    if (t == 61) {
       EXPECT_DOUBLE_EQ(player_shots[0].pos.z, 272 + 6200);
+    }
   }
   EXPECT_EQ(straight, 62);
   EXPECT_EQ(homing, 92);

@@ -266,6 +266,16 @@ TEST_F(StageDrawTest, PlayerPicturesOfTheOtherPhases) {
   }
 }
 
+// Pictures of the white sprites in the queue (the tinted glows carry no
+// picture of their own).
+std::set<int> sprite_codes() {
+  std::set<int> codes;
+  for (const SeenQuad& q : queue_seen())
+    if (q.g == 1.0)
+      codes.insert(q.code);
+  return codes;
+}
+
 TEST_F(StageDrawTest, ShotsShowTheirOwnSprites) {
   lock_list[0] = 7;
   lock_count = 1;
@@ -275,10 +285,17 @@ TEST_F(StageDrawTest, ShotsShowTheirOwnSprites) {
   fire_player_shot(0, 420, 272);  // homing
   fire_player_shot(0, 420, 272);  // straight
   update_player_shots(1);
-  std::set<int> codes;
-  for (const SeenQuad& q : queue_seen())
-    codes.insert(q.code);
-  EXPECT_EQ(codes, (std::set<int>{10, 11}));
+  EXPECT_EQ(sprite_codes(), (std::set<int>{10, 11}));
+
+  // A shot whose target is gone turns straight, keeping its homing picture
+  // for the update in which it notices.
+  player_shots[1].type = ShotFree;
+  actors[7].lock_timer = 0;
+  update_player_shots(2);
+  EXPECT_EQ(player_shots[0].type, ShotStraight);
+  EXPECT_EQ(sprite_codes(), std::set<int>{10});
+  update_player_shots(3);
+  EXPECT_EQ(sprite_codes(), std::set<int>{11});
 }
 
 TEST_F(StageDrawTest, BurstShowsThreeFramesAndFadesOut) {
