@@ -1,5 +1,7 @@
 #include "objects/controllers.h"
 
+#include <cstdio>
+
 #include "objects/actors.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
@@ -8,15 +10,12 @@
 #include "render/sprites.h"
 #include "stage/game_start.h"
 #include "stage/game_state.h"
-
-#include <cstdio>
+#include "stage/player.h"
 
 namespace {
 
 // The ceiling comes down over this many ticks and goes up over as many.
 const int CeilingTravel = 120;
-// The stage-end cue's signal to the player at its age 0.
-const int StageEndContact = 7;
 const int SoundCueChannel = 3;
 // How much the aimed spawner leads a sideways-moving player.
 const double AimLead = 0.0625;
@@ -103,7 +102,7 @@ int stage_end_cue(Actor* a, int a0) {
   if (a0 > 0)
     set_fade(a0);
   if (a0 == 0) {
-    player_contact = StageEndContact;
+    player_contact = ContactStageEnd;
     play_sound(SndStageClear);
   }
   if (a0 == a->lifetime) {

@@ -14,8 +14,9 @@
 namespace {
 
 const Rgba White = {1.0, 1.0, 1.0, 1.0};
-// Figures farther than this from the player are hidden.
-const double FarthestFromPlayer = 5000.0;
+// Figures farther than this from the player are hidden (all but the
+// tethered one), and shrink to nothing there.
+const double FarthestShown = 5000.0;
 // Beyond this, in depth or from the player, a figure shrinks toward the limit.
 const double ShrinkFrom = 4000.0;
 const double ShrinkRate = 0.001;
@@ -38,14 +39,6 @@ const double TetherLungeSpeed = 40.0;
 const int TetherModel = 0x10009;
 const Vec3 TetherRest = {-200.0, -200.0, 0.0};
 const Vec3 TetherLunging = {-128.0, 0.0, 0.0};
-
-void ride_road(Actor* a) {
-  if (world_speed == 0.0)
-    return;
-  a->pos.x -= world_drift;
-  a->pos.z -= world_speed;
-  vec_add(&a->pos, &a->vel);
-}
 
 void tether_steps(Actor* a, int a0) {
   const Actor* parent = linked_actor(a);
@@ -73,6 +66,14 @@ void tether_steps(Actor* a, int a0) {
   }
   vec_add(&tether, &parent->pos);
   draw_line(&a->pos, &tether, &White);
+}
+
+// Far figures shrink to nothing at 5000, in depth and from the player, and
+// stay at nothing beyond: a negative scale would draw them inside out.
+double shrink_factor(double distance) {
+  if (distance <= ShrinkFrom)
+    return 1.0;
+  return distance < FarthestShown ? (FarthestShown - distance) * ShrinkRate : 0.0;
 }
 
 void fall_flat(Actor* a) {
@@ -127,7 +128,7 @@ void run_model_object(int, int slot, int) {
   Vec3 difference;
   Vec3 unit;
   const double from_player = direction_between(&a->pos, &player_pos, &difference, &unit);
-  int visible = in_view_cone(a->pos.x, a->pos.z) && from_player < FarthestFromPlayer &&
+  int visible = in_view_cone(a->pos.x, a->pos.z) && from_player < FarthestShown &&
                 (world_speed != 0.0 || a->pos.z >= NearestStanding);
 
   if (t == TetheredFigure) {
@@ -137,25 +138,15 @@ void run_model_object(int, int slot, int) {
   } else {
     if (t == SpinningFigure)
       angle = a0 * static_cast<double>(SpinRate) + SpinStart;
-    ride_road(a);
+    road_ride(a);
     if (a0 > OldestFigure || a->pos.z < NearestFigure)
       t = 0;
   }
 
   if (visible) {
-    // Far figures shrink to nothing at depth 5000 (never below, which would
-    // turn them upside down) and rise as they go.
-    double height_factor = 1.0;
-    if (a->pos.z > ShrinkFrom)
-      height_factor = a->pos.z < FarthestFromPlayer ? (FarthestFromPlayer - a->pos.z) * ShrinkRate : 0.0;
-    double width_factor = 1.0;
-    double lift = 0.0;
-    if (from_player > ShrinkFrom) {
-      width_factor = (FarthestFromPlayer - from_player) * ShrinkRate;
-      lift = (from_player - ShrinkFrom) * LiftRate;
-    }
-    queue_draw(a->pos.x, a->pos.y + lift, a->pos.z, width_factor * a->size.x, height_factor * a->size.y,
-               angle, &White, model, DrawModel);
+    const double lift = from_player > ShrinkFrom ? (from_player - ShrinkFrom) * LiftRate : 0.0;
+    queue_draw(a->pos.x, a->pos.y + lift, a->pos.z, shrink_factor(from_player) * a->size.x,
+               shrink_factor(a->pos.z) * a->size.y, angle, &White, model, DrawModel);
   }
 
   if (a->hp >= 1) {

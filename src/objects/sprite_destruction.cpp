@@ -25,8 +25,8 @@ struct DestructionRow {
   int sound;        // NoSound for none
   int channel;      // a channel to cut when all are busy, or NoChannel
   int effect;       // effect kind; EffectNone for none
-  int effect_look;  // texture slot of the effect...
-  int look_offset;  // ...or, when 1, an offset to the frame's look
+  int effect_look;  // texture slot of the effect, or with from_frame 1 an
+  int from_frame;   // offset to the slot the actor shows this tick
   DestructionExtra extra;
 };
 
@@ -64,7 +64,7 @@ const DestructionRow Default = {1000, SndSmallBurst, NoChannel, EffectBurst, 68,
 
 // clang-format off
 const DestructionRow destruction_table[LastObjectType + 1] = {
-//  score  sound             channel           effect       look off  extra
+//  score  sound             channel           effect       look from_frame  extra
   Default,                                                                           //  0
   Default, Default, Default, Default, Default,                                       //  1..5 (figures)
   {1000,  SndSmallBurst,    NoChannel,        EffectBurst, 60, 0, nullptr},          //  6 Obstacle
@@ -118,7 +118,7 @@ void destroy_sprite(Actor* a, const SpriteFrame* f) {
   if (row->extra != nullptr)
     row->extra(a, f);
   if (row->effect != EffectNone) {
-    const int look = row->effect_look + (row->look_offset != 0 ? f->frame_look : 0);
+    const int look = row->effect_look + (row->from_frame != 0 ? f->frame_look : 0);
     add_effect(row->effect, look, &a->pos, &a->vel, &a->size);
   }
 }

@@ -31,6 +31,7 @@ const int BlastAge = 89;
 const double BlastSpacing = 32.0;
 const double BlastSpeed = -10.0;
 
+// A period of 0 counts as 65536, as in on_period.
 long long period_of(int period) { return period == 0 ? 65536 : period; }
 
 int toss(int type, int look, double speed, const Vec3* pos) {
@@ -53,12 +54,11 @@ double aim_at_player(const Vec3* pos, Vec3* vel_out, double speed) {
 }
 
 int fire_at_player(int type, int look, int age, int period, double speed, const Vec3* pos, int flash) {
-  const long long p = period_of(period);
-  if (flash != 0 && (static_cast<long long>(age) + FlashLead) % p < FlashSpan) {
+  if (flash != 0 && (static_cast<long long>(age) + FlashLead) % period_of(period) < FlashSpan) {
     queue_draw(pos->x, pos->y, pos->z - 16.0, 64.0, 64.0, 0.0, &White,
                static_cast<int>(texture_table[MuzzleFlashSlot]), 0);
   }
-  if (age % p != 0)
+  if (!on_period(age, period))
     return 0;
   Vec3 v;
   aim_at_player(pos, &v, speed);
@@ -89,7 +89,7 @@ void spread_blast(double x, double y, double z) {
 }
 
 int emit_effect(int look, int age, int period, double size, Vec3 pos, Vec3 vel) {
-  if (age % period_of(period) != 0)
+  if (!on_period(age, period))
     return 0;
   const Vec3 extent = {size, size, size};
   add_effect(EffectAfterImage, look, &pos, &vel, &extent);

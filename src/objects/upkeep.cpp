@@ -6,6 +6,7 @@
 #include "platform/sound_ids.h"
 #include "render/numeric.h"
 #include "stage/game_state.h"
+#include "stage/player.h"
 #include "stage/shots.h"
 
 namespace {
@@ -31,12 +32,6 @@ const HitVolume hit_volumes[] = {
 };
 // clang-format on
 const int HitVolumeCount = sizeof hit_volumes / sizeof hit_volumes[0];
-
-// Contact codes the player reads.
-const int ContactStruck = 1;
-const int ContactProjectile = 2;
-const int ContactExtraLife = 4;
-const int ContactCoin = 5;
 
 const int DeflectScore = 300;
 const double DeflectDifficulty = 0.002;
@@ -67,7 +62,7 @@ void touch_player(const Actor* a) {
     case ReactTarget:
     case ReactArmoured:
     case ReactHardTarget:
-    case ReactShield: player_contact = ContactStruck; break;
+    case ReactShield: player_contact = ContactHarm; break;
     case ReactProjectile: player_contact = ContactProjectile; break;
     case ReactPickup: player_contact = a->type == ExtraLife ? ContactExtraLife : ContactCoin; break;
     default: break;

@@ -162,17 +162,34 @@ TEST_F(ActorsTest, AFrozenPassSkipsUpkeepAndControllersYetCountsDownLocks) {
   const Vec3 ahead = {0, 300, 1000};
   const int sprite = spawn_actor(StillSprite, 40, 0, &ahead, &Zero, &Zero);
   const int cue = spawn_actor_ex(CeilingCue, 0, 0, 0, 0, 600, &ahead, &Zero, &Zero);
+  const int figure = spawn_actor(Figure, 0x10003, 0, &ahead, &Zero, &Zero);
   EXPECT_EQ(update_actors(5), 64);
   EXPECT_EQ(actors[sprite].age, 1);
   EXPECT_EQ(actors[cue].age, 1);
+  EXPECT_EQ(actors[figure].age, 1);
   EXPECT_EQ(actors[sprite].lock_timer, -1);
   update_actors(5);
   EXPECT_EQ(actors[sprite].age, 2);
+  EXPECT_EQ(actors[figure].age, 2);
   EXPECT_EQ(actors[cue].age, 1);
   EXPECT_EQ(actors[sprite].lock_timer, -2);
   EXPECT_EQ(actors[cue].lock_timer, -2);
   update_actors(6);
   EXPECT_EQ(actors[cue].age, 2);
+}
+
+TEST_F(ActorsTest, EveryKindWrapsAnAgeAtTheIntLimit) {
+  const Vec3 ahead = {0, 300, 1000};
+  for (int slot = 0; slot < 5; slot++) {
+    const int types[] = {StillSprite, Figure, TetheredFigure, CeilingCue, Spawner};
+    spawn_actor_ex(types[slot], 0, 0, 0, 0, 600, &ahead, &Zero, &Zero);
+    actors[slot].age = 2147483647;
+  }
+  update_actors(1);
+  int wrapped = 0;
+  for (const Actor& a : actors)
+    wrapped += a.age == -2147483647 - 1;
+  EXPECT_EQ(wrapped, 5);
 }
 
 TEST_F(ActorsTest, TheFirstPassWithTickZeroIsFrozen) {

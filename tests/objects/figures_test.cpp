@@ -218,6 +218,16 @@ TEST_F(TetherTest, CirclesItsParentOnceEvery64TicksAndSwingsWithASound) {
   EXPECT_DOUBLE_EQ(lines_drawn.back().to.z, 3000);
 }
 
+TEST_F(TetherTest, FarFromThePlayerItIsDrawnFlatNotInsideOut) {
+  actors[parent_].pos = v3(0, 400, 6240);
+  actors[tethered_].aux = v3(0, 0, 0);
+  run_to(1);  // the distance is taken before the tick's move: 6000 in the second
+  ASSERT_EQ(draws_queued.size(), 2u);
+  EXPECT_DOUBLE_EQ(draws_queued[1].scale_x, 0);
+  EXPECT_DOUBLE_EQ(draws_queued[1].scale_y, 0);
+  EXPECT_DOUBLE_EQ(draws_queued[1].y, 400 + 2000 * 0.2);
+}
+
 TEST_F(TetherTest, DiesWithItsParentWhileCirclingAndPays) {
   run_to(10);
   actors[parent_].type = 0;

@@ -137,3 +137,222 @@ TEST_F(SpriteFrameTest, DestructionPaysTheRewardOfItsTypeAndFreesTheSlot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpriteFrameTest, ShotDownInTheTickItLeavesTheRangeItPaysTheDefault) {
+  level = 2;
+  const int s = place(StillSprite, 40, 0, v3(0, 300, 6500));
+  actors[s].hp = 0;
+  run_sprite_object(0, s, 0);
+  EXPECT_EQ(actors[s].type, 0);
+  EXPECT_EQ(score, 2000);
+  EXPECT_EQ(sound_ids(), std::vector<int>{SndSmallBurst});
+  ASSERT_EQ(effects_added.size(), 1u);
+  EXPECT_EQ(effects_added[0].look, 68);
+  EXPECT_EQ(draws_queued.size(), 1u);
+}
+
+TEST_F(SpriteFrameTest, ShotDownAsAStillSpriteItPaysAndIsDrawnOnceMore) {
+  level = 2;
+  const int s = place(StillSprite, 40, 0, v3(0, 300, 1000));
+  actors[s].hp = 0;
+  actors[s].phase = 6;
+  run_sprite_object(0, s, 0);
+  EXPECT_EQ(actors[s].type, 0);
+  EXPECT_EQ(actors[s].phase, 6);
+  EXPECT_EQ(score, 4000);
+  EXPECT_EQ(draws_queued.size(), 1u);
+  ASSERT_EQ(effects_added.size(), 1u);
+  EXPECT_EQ(effects_added[0].kind, EffectBomb);
+  EXPECT_EQ(effects_added[0].look, 40);
+}
+
+struct SpecialCase {
+  const char* what;
+  int type;
+  int score;  // per level
+  std::vector<SoundCall> sounds;
+  std::vector<int> effects;  // kinds, in order
+  std::vector<int> spawned;  // types, in order
+};
+
+TEST_F(SpriteFrameTest, BossesAndSegmentsLeaveWhatTheirRowsSay) {
+  const SpecialCase cases[] = {
+      {"carrier drops a coin", ArmouredCarrier, 20000, {{SndToss, -1}}, {EffectBurst}, {Coin}},
+      {"mothership wreck", Mothership, 20000, {}, {}, {Wreck}},
+      {"fortress wreck", Fortress, 40000, {}, {}, {Wreck}},
+      {"segment", LooseSegment, 3000, {{SndSegmentDown, -1}}, {EffectFragment}, {}},
+      {"floater", Floater, 3000, {{SndSegmentDown, -1}}, {EffectBurst, EffectFragment}, {}},
+      {"arm boss", ArmBoss, 30000, {{SndArmBossDown, 1}}, {}, {StageEndCue, GhostDrifter}},
+      {"chain head", ChainHead, 21000, {{SndSmallBurst, -1}}, {EffectBurst}, {StageEndCue}},
+  };
+  for (const SpecialCase& c : cases) {
+    SetUp();
+    level = 2;
+    const int s = place(StillSprite, 90, 0, v3(10, 300, 1000));
+    actors[s].vel = v3(4, 8, 12);
+    actors[s].size = v3(256, 200, 256);
+    SpriteFrame f = frame_for(s);
+    f.next_type = c.type;
+    f.frame_look = 91;
+    destroy_sprite(&actors[s], &f);
+    EXPECT_EQ(score, c.score * 2) << c.what;
+    EXPECT_EQ(sounds_played, c.sounds) << c.what;
+    std::vector<int> kinds;
+    for (const EffectCall& e : effects_added)
+      kinds.push_back(e.kind);
+    EXPECT_EQ(kinds, c.effects) << c.what;
+    std::vector<int> spawned;
+    for (int i = 0; i < ActorSlots; i++)
+      if (i != s && actors[i].type != 0)
+        spawned.push_back(actors[i].type);
+    EXPECT_EQ(spawned, c.spawned) << c.what;
+  }
+}
+
+TEST_F(SpriteFrameTest, TheWreckKeepsTheBossPictureAndSize) {
+  const int s = place(StillSprite, 90, 0, v3(10, 300, 1000));
+  actors[s].size = v3(300, 200, 100);
+  SpriteFrame f = frame_for(s);
+  f.next_type = Mothership;
+  f.frame_look = 91;
+  destroy_sprite(&actors[s], &f);
+  const Actor& w = actors[s + 1];
+  EXPECT_EQ(w.type, Wreck);
+  EXPECT_EQ(w.look, 91);
+  EXPECT_EQ(w.age, 1);
+  EXPECT_DOUBLE_EQ(w.size.x, 300);
+  EXPECT_DOUBLE_EQ(w.size.y, 200);
+  EXPECT_DOUBLE_EQ(w.pos.z, 1000);
+}
+
+TEST_F(SpriteFrameTest, WithNoSlotFreeTheBossLeavesNoWreck) {
+  for (int i = 0; i < ActorSlots; i++)
+    place(StillSprite, 90, 0, v3(10, 300, 1000));
+  SpriteFrame f = frame_for(0);
+  f.next_type = Fortress;
+  destroy_sprite(&actors[0], &f);
+  EXPECT_EQ(lost_spawns[Wreck], 1);
+  for (int i = 0; i < ActorSlots; i++)
+    EXPECT_DOUBLE_EQ(actors[i].size.x, 128);
+}
+
+TEST_F(SpriteFrameTest, SegmentsFlyBackFasterAndFloatersBurstBeforeTheyTurn) {
+  for (int type : {LooseSegment, Floater}) {
+    SetUp();
+    const int s = place(StillSprite, 90, 0, v3(10, 300, 1000));
+    actors[s].vel = v3(4, 8, 12);
+    SpriteFrame f = frame_for(s);
+    f.next_type = type;
+    destroy_sprite(&actors[s], &f);
+    EXPECT_DOUBLE_EQ(actors[s].vel.x, -3);
+    EXPECT_DOUBLE_EQ(actors[s].vel.y, -24);
+    EXPECT_DOUBLE_EQ(actors[s].vel.z, -36);
+    const EffectCall& fragment = effects_added.back();
+    EXPECT_EQ(fragment.look, 71);
+    EXPECT_DOUBLE_EQ(fragment.vel.z, -36);
+    if (type == Floater) {
+      EXPECT_EQ(effects_added[0].look, 68);
+      EXPECT_DOUBLE_EQ(effects_added[0].vel.z, 12);
+    }
+  }
+}
+
+TEST_F(SpriteFrameTest, TheArmBossEndsTheStageAndLeavesItsRemainsDrifting) {
+  const int s = place(StillSprite, 90, 0, v3(10, 300, 1000));
+  SpriteFrame f = frame_for(s);
+  f.next_type = ArmBoss;
+  destroy_sprite(&actors[s], &f);
+  const Actor& cue = actors[s + 1];
+  EXPECT_EQ(cue.type, StageEndCue);
+  EXPECT_EQ(cue.age, -300);
+  EXPECT_EQ(cue.lifetime, 200);
+  EXPECT_EQ(cue.interval, 65536);
+  EXPECT_DOUBLE_EQ(cue.pos.y, 300);
+  const Actor& remains = actors[s + 2];
+  EXPECT_EQ(remains.type, GhostDrifter);
+  EXPECT_EQ(remains.look, 106);
+  EXPECT_DOUBLE_EQ(remains.pos.y, 352);
+  EXPECT_DOUBLE_EQ(remains.vel.x, 20);
+}
+
+TEST_F(SpriteFrameTest, SharedStepsSetTheWorkingValues) {
+  const int s = place(StillSprite, 40, 0, v3(10, 300, 1000));
+  Actor& a = actors[s];
+  a.vel = v3(2, 3, 4);
+  world_drift = 5;
+  road_ride(&a);
+  EXPECT_DOUBLE_EQ(a.pos.x, 7);
+  EXPECT_DOUBLE_EQ(a.pos.y, 303);
+  EXPECT_DOUBLE_EQ(a.pos.z, 972);
+  world_speed = 0;
+  road_ride(&a);
+  EXPECT_DOUBLE_EQ(a.pos.z, 972);
+
+  SpriteFrame f = frame_for(s);
+  for (int age : {0, 7, 16, 23}) {
+    f.a0 = age;
+    f.frame_look = 40;
+    flap(&f);
+    EXPECT_EQ(f.frame_look, 41) << age;
+  }
+  for (int age : {8, 15, 24}) {
+    f.a0 = age;
+    f.frame_look = 40;
+    flap(&f);
+    EXPECT_EQ(f.frame_look, 40) << age;
+  }
+
+  face_travel(&a, &f);
+  EXPECT_DOUBLE_EQ(f.width, -128);
+  a.vel.x = 0;
+  face_travel(&a, &f);
+  EXPECT_DOUBLE_EQ(f.width, 128);
+
+  a.lock_timer = 1;
+  lock_tilt(&a, &f, 10);
+  EXPECT_DOUBLE_EQ(f.angle, 10);
+  a.lock_timer = 0;
+  lock_tilt(&a, &f, 10);
+  EXPECT_DOUBLE_EQ(f.angle, 0);
+}
+
+TEST_F(SpriteFrameTest, ExpiryByAgeAndByView) {
+  struct Case {
+    int a0;
+    double z;
+    int visible;
+    bool by_age;
+    bool off_view;
+  };
+  const Case cases[] = {
+      {1000, 500, 1, false, true},  {1001, 500, 1, true, true},  {500, 500, 1, false, false},
+      {501, 500, 1, false, true},   {0, -1, 1, true, false},     {0, 500, 0, false, true},
+  };
+  for (const Case& c : cases) {
+    const int s = place(StillSprite, 40, 0, v3(0, 300, c.z));
+    SpriteFrame f = frame_for(s);
+    f.a0 = c.a0;
+    f.visible = c.visible;
+    expire_by_age(&actors[s], &f);
+    EXPECT_EQ(f.next_type == 0, c.by_age) << c.a0 << " " << c.z;
+    f.next_type = StillSprite;
+    expire_off_view(&f);
+    EXPECT_EQ(f.next_type == 0, c.off_view) << c.a0 << " " << c.visible;
+    actors[s].type = 0;
+  }
+}
+
+TEST_F(SpriteFrameTest, TheViewConeSpans35To145Degrees) {
+  struct Case {
+    Vec3 pos;
+    int visible;
+  };
+  const Case cases[] = {{{0, 300, 161}, 1}, {{0, 300, -10}, 0}, {{1000, 300, 1000}, 1},
+                        {{1500, 300, 1000}, 0}, {{-1400, 300, 1000}, 1}, {{-1500, 300, 1000}, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(in_view_cone(c.pos.x, c.pos.z), c.visible) << c.pos.x << " " << c.pos.z;
+}
+
+}  // namespace
