@@ -7,9 +7,8 @@
 // Speed of the spinning shots the flying enemies fire.
 const double EnemyShotSpeed = 10.0;
 
-// Ticks between volleys of the swoopers and wave flyers: 256, or 128 above
-// level 5.
-int flyer_fire_period();
+// Ticks between volleys: period, halved once level is above faster_above.
+int volley_period(int period, int faster_above);
 
 void step_swooper(Actor* a, SpriteFrame* f);     // 15, 16
 void step_wave_flyer(Actor* a, SpriteFrame* f);  // 17

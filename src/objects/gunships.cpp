@@ -83,6 +83,9 @@ const double WeaverShotSpeed = 12.0;
 // Loose segments and floaters fire plain bullets.
 const int BulletLook = 6;
 const double BulletSpeed = 8.0;
+const int BulletPeriod = 256;
+const int SegmentFasterAbove = 9;
+const int FloaterFasterAbove = 8;
 const int FloaterTurnAge = 128;
 const double FloaterSpeed = 30.0;
 const double FloaterExhaustDrop = 32.0;
@@ -212,7 +215,8 @@ void step_loose_segment(Actor* a, SpriteFrame* f) {
   }
   const Vec3 drift = {-a->vel.x, -a->vel.y - 2, -a->vel.z};
   emit_exhaust(a, f->a0, ExhaustDrop, &drift);
-  fire_at_player(Bullet, BulletLook, f->a0, level > 9 ? 128 : 256, BulletSpeed, &a->pos, 0);
+  fire_at_player(Bullet, BulletLook, f->a0, volley_period(BulletPeriod, SegmentFasterAbove),
+                 BulletSpeed, &a->pos, 0);
   flap(f);
   face_travel(a, f);
   vec_add(&a->pos, &a->vel);
@@ -226,7 +230,8 @@ void step_floater(Actor* a, SpriteFrame* f) {
   // Half a volley period ahead of its age; the wrap at the int limit keeps
   // every multiple of the (power of two) period.
   const int fire_age = static_cast<int>(static_cast<unsigned>(f->a0) + 128u);
-  fire_at_player(Bullet, BulletLook, fire_age, level > 8 ? 128 : 256, BulletSpeed, &a->pos, 0);
+  fire_at_player(Bullet, BulletLook, fire_age, volley_period(BulletPeriod, FloaterFasterAbove),
+                 BulletSpeed, &a->pos, 0);
   const Vec3 drift = {-a->vel.x, -a->vel.y, -a->vel.z};
   emit_exhaust(a, f->a0, FloaterExhaustDrop, &drift);
   vec_add(&a->pos, &a->vel);
