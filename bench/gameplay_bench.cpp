@@ -1,12 +1,15 @@
 // Gameplay cost with a full house: 64 live sprite actors, 32 effects, 8 shots
 // and the stage scenery. One tick of logic alone (a frame that is not drawn),
 // one whole drawn frame on the software renderer, and the heap allocations
-// made during 1,000 ticks. Each measured tick starts from the same world,
+// made during 1,000 ticks. The logic tick runs with no GL context current, so
+// that the driver's work is left out of it. Each measured tick starts from the same world,
 // copied back outside the timed part; the median and the 99th percentile of
 // the ticks are reported beside the mean.
 #include <SDL.h>
 #include <GL/gl.h>
+#include <GL/glx.h>
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -169,38 +172,87 @@ void build_world() {
   save_world(&saved);
 }
 
-// Per-tick times of the last run, for the percentiles.
+// Per-tick times of the last run, for the percentiles: wall-clock time, and
+// the processor time of the whole process (the GL driver's threads included),
+// which a busy machine disturbs less.
 const int MaxSamples = 1 << 16;
-double samples[MaxSamples];
-
-void report_percentiles(benchmark::State& state, int count) {
-  std::sort(samples, samples + count);
-  state.counters["median_us"] = samples[count / 2] * 1e6;
-  state.counters["p99_us"] = samples[std::min(count - 1, count * 99 / 100)] * 1e6;
-  state.counters["actors"] = live_actors();
-  state.counters["effects"] = live_effects();
-  state.counters["shots"] = live_shots();
-}
+double wall_samples[MaxSamples];
+double cpu_samples[MaxSamples];
+int sample_count = 0;
 
 using Clock = std::chrono::steady_clock;
 
-// The work of a frame that is not drawn: the tick, and the queue dropped.
-// The GL driver finishes the scenery's drawing outside the timed part.
+double process_seconds() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+struct TickTimer {
+  Clock::time_point wall;
+  double cpu;
+};
+
+TickTimer start_timer() { return {Clock::now(), process_seconds()}; }
+
+// Records the tick's times; returns its wall-clock seconds.
+double stop_timer(const TickTimer& start) {
+  const double cpu = process_seconds() - start.cpu;
+  const double wall = std::chrono::duration<double>(Clock::now() - start.wall).count();
+  if (sample_count < MaxSamples) {
+    wall_samples[sample_count] = wall;
+    cpu_samples[sample_count] = cpu;
+    sample_count++;
+  }
+  return wall;
+}
+
+double percentile(double* samples, int count, int percent) {
+  std::sort(samples, samples + count);
+  return samples[std::min(count - 1, count * percent / 100)] * 1e6;
+}
+
+void report_percentiles(benchmark::State& state) {
+  state.counters["median_us"] = percentile(wall_samples, sample_count, 50);
+  state.counters["p99_us"] = percentile(wall_samples, sample_count, 99);
+  state.counters["cpu_median_us"] = percentile(cpu_samples, sample_count, 50);
+  state.counters["cpu_p99_us"] = percentile(cpu_samples, sample_count, 99);
+  state.counters["actors"] = live_actors();
+  state.counters["effects"] = live_effects();
+  state.counters["shots"] = live_shots();
+  sample_count = 0;
+}
+
+// With no GL context current every GL call does nothing, so a tick measures
+// the game's own work: logic, the draw queue, the input poll.
+struct GlContext {
+  Display* display;
+  GLXDrawable drawable;
+  GLXContext context;
+};
+
+GlContext release_gl() {
+  const GlContext c = {glXGetCurrentDisplay(), glXGetCurrentDrawable(), glXGetCurrentContext()};
+  glFinish();
+  glXMakeCurrent(c.display, None, nullptr);
+  return c;
+}
+
+void restore_gl(const GlContext& c) { glXMakeCurrent(c.display, c.drawable, c.context); }
+
+// The work of a frame that is not drawn, without the GL driver: the tick,
+// and the queue dropped.
 void BM_LogicTick(benchmark::State& state) {
-  int n = 0;
+  const GlContext gl = release_gl();
   for (auto _ : state) {
     restore_world(&saved);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const auto start = Clock::now();
+    const TickTimer timer = start_timer();
     play_tick();
     flush_draw_queue(-1);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    glFinish();
-    state.SetIterationTime(seconds);
-    if (n < MaxSamples)
-      samples[n++] = seconds;
+    state.SetIterationTime(stop_timer(timer));
   }
-  report_percentiles(state, n);
+  restore_gl(gl);
+  report_percentiles(state);
 }
 BENCHMARK(BM_LogicTick)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
@@ -208,30 +260,30 @@ BENCHMARK(BM_LogicTick)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMi
 // queue, overlays and HUD, the buffer swap, and the driver's finish.
 void BM_DrawnFrame(benchmark::State& state) {
   frame_skip = 2;
-  int n = 0;
   for (auto _ : state) {
     restore_world(&saved);
-    const auto start = Clock::now();
+    const TickTimer timer = start_timer();
     run_frame(Play);
     glFinish();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    if (n < MaxSamples)
-      samples[n++] = seconds;
+    state.SetIterationTime(stop_timer(timer));
   }
-  report_percentiles(state, n);
+  report_percentiles(state);
 }
-BENCHMARK(BM_DrawnFrame)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnFrame)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 // Heap allocations in 1,000 ticks of logic (must be none), and in 1,000 drawn
-// frames, where the GL driver's own allocations show as well.
+// frames, where the GL driver's and the X library's own allocations show;
+// by_game counts those called from the game's code.
 void BM_HeapAllocations(benchmark::State& state) {
   const bool drawn = state.range(0) != 0;
   frame_skip = 2;
-  long counted = 0;
+  HeapCount counted = {0, 0};
   for (auto _ : state) {
     restore_world(&saved);
     run_frame(Play);  // once outside the count: the driver sets up its buffers
+    GlContext gl = {};
+    if (!drawn)
+      gl = release_gl();
     start_heap_count();
     for (int t = 0; t < 1000; t++) {
       if (drawn) {
@@ -244,9 +296,12 @@ void BM_HeapAllocations(benchmark::State& state) {
         restore_world(&saved);
     }
     counted = stop_heap_count();
+    if (!drawn)
+      restore_gl(gl);
     glFinish();
   }
-  state.counters["allocations"] = static_cast<double>(counted);
+  state.counters["allocations"] = static_cast<double>(counted.all);
+  state.counters["by_game"] = static_cast<double>(counted.from_program);
 }
 BENCHMARK(BM_HeapAllocations)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 

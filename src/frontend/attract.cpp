@@ -124,7 +124,8 @@ static void start_demo() {
   attract_ticks = 0;
   attract_state = AttractDemo;
   start_game(demo_count % DemoStages);
-  demo_count = wrapping_increment(demo_count);
+  // Counting on modulo 4 plays the same stages and never overflows.
+  demo_count = (demo_count + 1) % DemoStages;
 }
 
 static int run_demo(int n) {

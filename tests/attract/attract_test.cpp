@@ -11,6 +11,7 @@
 #include "driver/game_mode.h"
 #include "driver/mode.h"
 #include "frontend/attract.h"
+#include "objects/actors.h"
 #include "stage/game_state.h"
 
 namespace {
@@ -71,6 +72,31 @@ TEST_F(AttractTest, DemonstrationsRotateThroughStagesOneTwoThreeZero) {
     EXPECT_EQ(stage, s);
     EXPECT_EQ(score, s);  // a fresh game at that stage
   }
+}
+
+// A demonstration tick with a coin kept where the player stands.
+int coin_seen_in_recovery = 0;
+int coin_magnet_demo_tick() {
+  static int slot = -1;
+  const Vec3 still = {0.0, 0.0, 0.0};
+  if (slot < 0 || actors[slot].type != Coin)
+    slot = spawn_actor(Coin, 13, 0, &player_pos, &still, &still);
+  else
+    actors[slot].pos = player_pos;
+  const int r = demo_tick();
+  coin_seen_in_recovery += player_phase == 1;
+  return r;
+}
+
+TEST_F(AttractTest, CoinsPickedUpInTheDemonstrationAreNotKept) {
+  set_demo_tick(coin_magnet_demo_tick);
+  coins = 4;
+  enter(AttractDemoStart, 0);
+  for (int i = 0; i < 751; i++)
+    frame();
+  EXPECT_EQ(attract_state, AttractDemoEnd);
+  EXPECT_GT(coin_seen_in_recovery, 0);  // the player did take coins
+  EXPECT_EQ(coins, 4);
 }
 
 TEST_F(AttractTest, StartJumpsToTheTitleScreenAndStartOnItBeginsAGame) {
