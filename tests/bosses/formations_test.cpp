@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "boss_world.h"
+#include "platform/clock.h"
 #include "platform/sound_ids.h"
 #include "stage/effects.h"
 #include "stage/game_state.h"
@@ -51,6 +52,31 @@ TEST_F(FormationTest, MothershipLaunchesSatellitesInItsFirstHalfOfEach512Ticks) 
       }
     }
   }
+}
+
+// The satellite's look is one past the mother's when the random number is
+// odd (negative odd numbers included), else two past it.
+TEST_F(FormationTest, SatelliteLookFollowsTheLowBitOfTheRandomNumber) {
+  std::vector<int> expected;
+  int negative_odd = 0;
+  for (int i = 0; i < 7; i++) {
+    const int r = random_signed();
+    negative_odd += r < 0 && (r & 1);
+    expected.push_back(93 + ((r & 1) ? 1 : 2));
+  }
+  ASSERT_GT(negative_odd, 0) << "the sequence should hold a negative odd number";
+  reset_random();
+  const int ship = spawn(Mothership, 93, 0, {0, 200, 3000});
+  std::vector<int> looks;
+  for (int i = 0; i < 241; i++) {
+    const int before = next_slot_hint;
+    run_slot(ship, 1);
+    for (int s = before; s < next_slot_hint; s++) {
+      if (actors[s & 63].type == Satellite)
+        looks.push_back(actors[s & 63].look);
+    }
+  }
+  EXPECT_EQ(looks, expected);
 }
 
 TEST_F(FormationTest, MothershipFiresVolleysAtMultiplesOf32WithBit7Clear) {

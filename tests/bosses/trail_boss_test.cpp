@@ -66,6 +66,21 @@ TEST_F(TrailBossTest, BodyPartsFollowTheRecordedPath) {
   }
 }
 
+// A boss spawned with a negative age records its path within the ring too:
+// each age goes to the entry of its low seven bits.
+TEST_F(TrailBossTest, DelayedBossRecordsItsPathInTheRing) {
+  start(-40, {0, 240, 3000}, {3, 0, -4}, {0, 0, 2000});
+  fly(50);
+  for (int age = -40; age < 10; age++) {
+    const Vec3& entry = position_history[age & 127];
+    EXPECT_EQ(entry.x, head_at(age).x) << "age " << age;
+    EXPECT_EQ(entry.z, head_at(age).z) << "age " << age;
+  }
+  // At age 9 the first part stands where the head was at age -7.
+  EXPECT_DOUBLE_EQ(queued[0].x, head_at(-7).x);
+  EXPECT_DOUBLE_EQ(queued[0].z, head_at(-7).z);
+}
+
 // Part 1 compares itself with the head: a line flying sideways shows the
 // joints side on, facing its travel; a line flying in depth shows them end on.
 TEST_F(TrailBossTest, JointPicturesFollowTheLinesDirection) {

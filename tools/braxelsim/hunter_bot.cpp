@@ -2,9 +2,9 @@
 // (or where the aim locks on), fires, and before every move checks a set of
 // short plans against where each dangerous object will be.
 #include <cmath>
-#include <cstring>
 
 #include "bots.h"
+#include "hunter_threats.h"
 #include "objects/actors.h"
 #include "stage/game_state.h"
 #include "stage/shots.h"
@@ -12,7 +12,6 @@
 namespace {
 
 // The player's box and speeds.
-const double PlayerDepth = 240.0;
 const double GroundLine = 400.0;
 const double TopLine = 64.0;
 const double SideLimit = 256.0;
@@ -20,6 +19,7 @@ const double StraightStep = 4.0 * 1.41421356;
 const double DiagonalStep = 4.0;
 const double HomeX = 0.0;
 const double HomeY = 300.0;
+const double OnGround = 390.0;  // a dash starts below this
 
 // A shot leaves 20 below and 32 in front of the player at 100 a tick and
 // fans out by 0.2 of the player's x (and 0.1 of the height above the
@@ -27,138 +27,65 @@ const double HomeY = 300.0;
 const double ShotSpeed = 100.0;
 const double ShotDrop = 20.0;
 const double ShotDepth = 32.0;
+const double ShotFanX = 0.2;
+const double ShotFanY = 0.1;
 
 // The aim locks on when the player's screen point and the target's lie within
 // 0.2 of each other; the player's point is (0.9 x, 0.8 y) / depth.
 const double LockXFactor = 0.9;
 const double LockYFactor = 0.8;
 
-const int Horizon = 48;     // ticks looked ahead
-const int HorizonStep = 2;  // every second tick is tested
+const int HorizonStep = 2;  // every second tick of the look-ahead is tested
 const double SafeEnough = 48.0;
 const int AimTicks = 10;    // how soon a plan should bring the aim close
 
-enum Phase { Active = 0, Recovering = 1, Entering = 2, Dashing = 4 };
+// Targets: nearer than this is too late for a shot, farther is out of range.
+const double NearestTarget = 420.0;
+const double FarthestTarget = 5800.0;
+const double BossFirst = 100000.0;
+const double ArmouredLast = 4000.0;
+const double KeepTarget = 300.0;
+const int PickupTicks = 40;
+
+enum Phase { Active = 0, Recovering = 1 };
 const int SafePhaseTicks = 128;
+const int DashOutTicks = 40;
 const int DashTicks = 60;
 
-struct Seen {
-  int type;
-  int age;
-  Vec3 pos;
-};
+// The plans: stay, or a direction held for a number of ticks, then stay.
+const int directions[9][2] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1},
+                              {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+const int hold_ticks[] = {3, 8, 16, Horizon};
 
-struct Threat {
-  Vec3 pos;    // where it stands now
-  Vec3 step;   // how far it moved in its last tick
-  double radius;
-  double height;  // 0 for a sphere
-  int projectile;  // a dash passes under it
-  int first;       // first and last tick of the look-ahead it may touch
-  int last;
-};
-
-Seen seen[ActorSlots];
-Threat threats[ActorSlots];
-int threat_count = 0;
 int target_slot = -1;
 int last_shot_button = 0;
 
-const int dirs[9][2] = {{0, 0},  {1, 0},  {-1, 0}, {0, 1},  {0, -1},
-                        {1, 1},  {1, -1}, {-1, 1}, {-1, -1}};
-const int hold_ticks[] = {3, 8, 16, Horizon};
-
-// Collision volume of a hit shape: radius and half height (0 for a sphere).
-int volume_of(int shape, double* radius, double* height) {
-  switch (shape) {
-    case 1: *radius = 128; *height = 0; return 1;
-    case 2: *radius = 64; *height = 0; return 1;
-    case 6: *radius = 128; *height = 512; return 1;
-    case 7: *radius = 128; *height = 256; return 1;
-    case 8: *radius = 64; *height = 128; return 1;
-    default: return 0;
-  }
-}
-
-// How far an actor moved in its last tick, from what was seen of it then.
-Vec3 step_of(int slot) {
-  const Actor& a = actors[slot];
-  const Seen& s = seen[slot];
-  const int ticks = a.age - s.age;
-  if (s.type == a.type && ticks >= 1 && ticks <= 4)
-    return {(a.pos.x - s.pos.x) / ticks, (a.pos.y - s.pos.y) / ticks, (a.pos.z - s.pos.z) / ticks};
-  return {a.vel.x - world_drift, a.vel.y, a.vel.z - world_speed};
-}
-
-void remember_actors() {
-  for (int slot = 0; slot < ActorSlots; slot++)
-    seen[slot] = {actors[slot].type, actors[slot].age, actors[slot].pos};
-}
-
-int harmful(const Actor& a) {
-  const int r = reaction_of(&a);
-  return r >= 1 && r <= 5;
-}
-
-void gather_threats(Vec3 steps[]) {
-  threat_count = 0;
-  for (int slot = 0; slot < ActorSlots; slot++) {
-    const Actor& a = actors[slot];
-    Threat t;
-    if (a.type == 0 || !harmful(a) || !volume_of(hit_shape_of(&a), &t.radius, &t.height))
-      continue;
-    t.pos = a.pos;
-    t.step = steps[slot];
-    t.projectile = reaction_of(&a) == 5;
-    // The ticks in which its depth comes within reach of the player's.
-    const double reach = t.radius + 160.0;
-    t.first = -1;
-    for (int k = 1; k <= Horizon; k++) {
-      const double z = a.pos.z + (k - 1) * t.step.z;
-      if (fabs(z - PlayerDepth) < reach) {
-        if (t.first < 0)
-          t.first = k;
-        t.last = k;
-      }
-    }
-    if (t.first >= 0)
-      threats[threat_count++] = t;
-  }
-}
-
-// Positive when the player at p is clear of the threat at tick k, by that much.
-double clearance(const Threat& t, const Vec3& p, int k) {
-  const double x = t.pos.x + (k - 1) * t.step.x;
-  const double y = t.pos.y + (k - 1) * t.step.y;
-  const double z = t.pos.z + (k - 1) * t.step.z;
-  const double dx = p.x - x;
-  const double dy = p.y - y;
-  const double dz = p.z - z;
-  if (t.height == 0)
-    return sqrt(dx * dx + dy * dy + dz * dz) - t.radius;
-  const double across = sqrt(dx * dx + dz * dz) - t.radius;
-  const double up = fabs(dy) - t.height;
-  return across > up ? across : up;
-}
-
 double clamp(double v, double lo, double hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+double distance2d(const Vec3& a, const Vec3& b) {
+  return sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
+
+Vec3 in_box(double x, double y) {
+  return {clamp(x, -SideLimit, SideLimit), clamp(y, TopLine, GroundLine), PlayerDepth};
+}
 
 // The player's place after k ticks of a plan: direction (h, v) for hold ticks.
 Vec3 plan_position(int h, int v, int hold, int k) {
   const double step = (h != 0 && v != 0) ? DiagonalStep : StraightStep;
   const int moving = k < hold ? k : hold;
-  return {clamp(player_pos.x + h * step * moving, -SideLimit, SideLimit),
-          clamp(player_pos.y + v * step * moving, TopLine, GroundLine), PlayerDepth};
+  return in_box(player_pos.x + h * step * moving, player_pos.y + v * step * moving);
 }
 
+// A dash runs out in depth for 40 ticks and comes back over 20.
 Vec3 dash_position(int k) {
-  const int out = k < 40 ? k : 40;
-  const int back = k > 40 ? k - 40 : 0;
+  const int out = k < DashOutTicks ? k : DashOutTicks;
+  const int back = k > DashOutTicks ? k - DashOutTicks : 0;
   return {player_pos.x, GroundLine, PlayerDepth + 5.0 * out - 10.0 * back};
 }
 
 // The smallest clearance over the look-ahead; ticks in which contacts do not
-// count (recovering, entering) are skipped.
+// count (still recovering) are skipped, and projectiles during a dash.
 double plan_safety(int h, int v, int hold, int dash, int safe_until) {
   double worst = SafeEnough;
   for (int i = 0; i < threat_count; i++) {
@@ -177,25 +104,58 @@ double plan_safety(int h, int v, int hold, int dash, int safe_until) {
   return worst;
 }
 
-int usable_target(const Actor& a) {
-  double radius, height;
-  if (a.type == 0 || a.hp < 1 || !volume_of(hit_shape_of(&a), &radius, &height))
-    return 0;
-  if (a.type == ArmSegment || a.type == ChainSegment)
-    return 0;  // a thousand hit points and more: not worth the shots
-  const int r = reaction_of(&a);
-  return (r >= 1 && r <= 3) && a.pos.z > 420.0 && a.pos.z < 5800.0;
+// Sets the move of the safest plan, and among equally safe ones of the plan
+// that brings the player closest to the goal; dashes on the ground when
+// that is safer than any move.
+void choose_move(const Vec3& goal, PlayerControls* out) {
+  const int safe_until = player_phase == Recovering ? SafePhaseTicks - phase_ticks - 2 : 0;
+  double best_safety = -1e9;
+  double best_cost = 1e18;
+  for (const auto& d : directions) {
+    for (int hold : hold_ticks) {
+      if (d[0] == 0 && d[1] == 0 && hold != hold_ticks[0])
+        continue;
+      const double safety = plan_safety(d[0], d[1], hold, 0, safe_until);
+      const double cost =
+          distance2d(plan_position(d[0], d[1], hold, AimTicks), goal) + hold * 0.01;
+      if (safety > best_safety + 1e-9 || (safety > best_safety - 1e-9 && cost < best_cost)) {
+        best_safety = safety;
+        best_cost = cost;
+        out->horizontal = d[0];
+        out->vertical = d[1];
+      }
+    }
+  }
+  if (player_phase == Active && player_pos.y > OnGround && best_safety < SafeEnough &&
+      plan_safety(0, 0, 0, 1, safe_until) > best_safety + 1e-9) {
+    out->horizontal = 0;
+    out->vertical = 0;
+    out->dash = 1;
+  }
 }
 
 int is_boss(int type) {
   return type == Mothership || type == Fortress || type == ArmBoss || type == ChainHead;
 }
 
+int usable_target(const Actor& a) {
+  double radius, height;
+  if (a.type == 0 || a.hp < 1 || !hit_volume(hit_shape_of(&a), &radius, &height))
+    return 0;
+  if (a.type == ArmSegment || a.type == ChainSegment)
+    return 0;  // a thousand hit points and more: not worth the shots
+  if (a.type == ItemCarrier)
+    return 0;  // it brings an item
+  const int r = reaction_of(&a);
+  return (r == ReactTarget || r == ReactArmoured || r == ReactHardTarget) &&
+         a.pos.z > NearestTarget && a.pos.z < FarthestTarget;
+}
+
 // Bosses first, then the nearest; armoured small fry last.
 double target_rank(const Actor& a) {
   if (is_boss(a.type))
-    return a.pos.z - 100000.0;
-  return a.pos.z + (reaction_of(&a) == 2 ? 4000.0 : 0.0);
+    return a.pos.z - BossFirst;
+  return a.pos.z + (reaction_of(&a) == ReactArmoured ? ArmouredLast : 0.0);
 }
 
 int choose_target() {
@@ -207,7 +167,7 @@ int choose_target() {
       continue;
     double rank = target_rank(a);
     if (slot == target_slot)
-      rank -= 300.0;  // keep on the same target unless another is much nearer
+      rank -= KeepTarget;  // stay on the target unless another is much nearer
     if (best < 0 || rank < best_rank) {
       best = slot;
       best_rank = rank;
@@ -227,17 +187,39 @@ Vec3 straight_aim(const Actor& a, const Vec3& step, double* meet) {
   const double x = a.pos.x + k * step.x;
   const double y = a.pos.y + k * step.y;
   const double n = k + 1.0;
-  const double px = x / (1.0 + 0.2 * n);
-  const double py = ceiling_level != 0.0 ? y - ShotDrop
-                                         : (y - ShotDrop + 40.0 * n) / (1.0 + 0.1 * n);
-  return {clamp(px, -SideLimit, SideLimit), clamp(py, TopLine, GroundLine), PlayerDepth};
+  const double px = x / (1.0 + ShotFanX * n);
+  const double py = ceiling_level != 0.0
+                        ? y - ShotDrop
+                        : (y - ShotDrop + GroundLine * ShotFanY * n) / (1.0 + ShotFanY * n);
+  return in_box(px, py);
 }
 
 // Where the aim locks on to the target.
 Vec3 lock_aim(const Actor& a) {
-  const double px = a.pos.x / a.pos.z * PlayerDepth / LockXFactor;
-  const double py = (a.pos.z - PlayerDepth + a.pos.y) / a.pos.z * PlayerDepth / LockYFactor;
-  return {clamp(px, -SideLimit, SideLimit), clamp(py, TopLine, GroundLine), PlayerDepth};
+  return in_box(a.pos.x / a.pos.z * PlayerDepth / LockXFactor,
+                (a.pos.z - PlayerDepth + a.pos.y) / a.pos.z * PlayerDepth / LockYFactor);
+}
+
+// Where a coming pickup crosses the player's depth, when that is soon and
+// within reach: the nearest such crossing.
+int pickup_goal(Vec3* goal) {
+  double soonest = PickupTicks;
+  int found = 0;
+  for (int slot = 0; slot < ActorSlots; slot++) {
+    const Actor& a = actors[slot];
+    const Vec3& step = *actor_step(slot);
+    if (a.type == 0 || reaction_of(&a) != ReactPickup || step.z > -1.0 || a.pos.z < PlayerDepth)
+      continue;
+    const double n = (a.pos.z - PlayerDepth) / -step.z;
+    const double x = a.pos.x + n * step.x;
+    const double y = a.pos.y + n * step.y;
+    if (n < soonest && fabs(x) < SideLimit + 64 && y > TopLine - 64 && y < GroundLine + 64) {
+      soonest = n;
+      *goal = in_box(x, y);
+      found = 1;
+    }
+  }
+  return found;
 }
 
 int free_shots() {
@@ -247,25 +229,17 @@ int free_shots() {
   return n;
 }
 
-double distance2d(const Vec3& a, const Vec3& b) {
-  return sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
-}
-
 }  // namespace
 
 void hunter_reset() {
-  memset(seen, 0, sizeof seen);
-  threat_count = 0;
+  forget_actors();
   target_slot = -1;
   last_shot_button = 0;
 }
 
 void hunter_controls(PlayerControls* out) {
   *out = PlayerControls{0, 0, 0, 0};
-  Vec3 steps[ActorSlots];
-  for (int slot = 0; slot < ActorSlots; slot++)
-    steps[slot] = step_of(slot);
-  remember_actors();
+  foresee_threats();
 
   // The goal: where to stand, and whether a shot fired now would tell.
   target_slot = choose_target();
@@ -274,54 +248,26 @@ void hunter_controls(PlayerControls* out) {
   if (target_slot >= 0) {
     const Actor& a = actors[target_slot];
     double meet = 0;
-    const Vec3 straight = straight_aim(a, steps[target_slot], &meet);
-    const int lockable = reaction_of(&a) == 1 && a.lock_timer < 0 && lock_count < LockListSize;
+    const Vec3 straight = straight_aim(a, *actor_step(target_slot), &meet);
+    const int lockable =
+        reaction_of(&a) == ReactTarget && a.lock_timer < 0 && lock_count < LockListSize;
     goal = lockable ? lock_aim(a) : straight;
     // A shot fired now misses by the aim error grown over the flight.
-    double radius = 0, height = 0;
-    volume_of(hit_shape_of(&a), &radius, &height);
-    const double spread = 1.0 + 0.2 * (meet + 1.0);
+    double radius = 0;
+    double height = 0;
+    hit_volume(hit_shape_of(&a), &radius, &height);
+    const double spread = 1.0 + ShotFanX * (meet + 1.0);
     if (distance2d(player_pos, straight) * spread < 0.7 * radius)
       want_shot = 1;
   }
+  // Items are worth a detour, except from a boss.
+  if (target_slot < 0 || !is_boss(actors[target_slot].type))
+    pickup_goal(&goal);
 
-  if (player_phase == Active || player_phase == Recovering) {
-    int safe_until = 0;
-    if (player_phase == Recovering)
-      safe_until = SafePhaseTicks - phase_ticks - 2;
-    gather_threats(steps);
-    double best_safety = -1e9;
-    double best_cost = 1e18;
-    int best_h = 0, best_v = 0, best_dash = 0;
-    for (const auto& d : dirs) {
-      for (int hold : hold_ticks) {
-        if (d[0] == 0 && d[1] == 0 && hold != hold_ticks[0])
-          continue;
-        const double safety = plan_safety(d[0], d[1], hold, 0, safe_until);
-        const double cost = distance2d(plan_position(d[0], d[1], hold, AimTicks), goal) + hold * 0.01;
-        if (safety > best_safety + 1e-9 || (safety > best_safety - 1e-9 && cost < best_cost)) {
-          best_safety = safety;
-          best_cost = cost;
-          best_h = d[0];
-          best_v = d[1];
-          best_dash = 0;
-        }
-      }
-    }
-    if (player_phase == Active && player_pos.y > 390.0 && best_safety < SafeEnough) {
-      const double safety = plan_safety(0, 0, 0, 1, safe_until);
-      if (safety > best_safety + 1e-9) {
-        best_dash = 1;
-        best_h = best_v = 0;
-      }
-    }
-    out->horizontal = best_h;
-    out->vertical = best_v;
-    out->dash = best_dash;
-  }
+  if (player_phase == Active || player_phase == Recovering)
+    choose_move(goal, out);
 
-  // A shot needs the button pressed anew; a free entry in the shot list; and
-  // a phase that fires.
+  // A shot needs the button pressed anew and a free entry in the shot list.
   const int fire = want_shot && free_shots() > 0 && !last_shot_button;
   out->shot = fire;
   last_shot_button = fire;

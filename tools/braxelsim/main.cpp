@@ -2,12 +2,14 @@
 // bot at the controls, and prints one report line per stage and bot.
 //
 //   braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]
-//             [--lives N] [--max-ticks T] [--schedule FILE|builtin]
+//             [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]
 //
 // Without --schedule the timetable is read as the game reads it, from
 // resources/stgseq.data under the working folder. Several runs (all) each
 // start from a fresh copy of the process, so every line is what a run of
-// that stage alone prints.
+// that stage alone prints. --events adds a line starting with '#' for each
+// life lost (with the types that touched the player), boss met or gone,
+// spawn refused and stage end, ahead of the run's report line.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,12 +19,13 @@
 
 #include "sim_report.h"
 #include "sim_run.h"
+#include "stage_watch.h"
 #include "stage/schedule.h"
 
 namespace {
 
 const int AllRuns = -1;
-const int DefaultLives = 99;
+const int DefaultLives = 999;
 const int DefaultMaxTicks = 40000;
 
 struct CommandLine {
@@ -33,12 +36,13 @@ struct CommandLine {
   int lives = DefaultLives;
   int max_ticks = DefaultMaxTicks;
   const char* schedule = nullptr;
+  int events = 0;
 };
 
 void usage() {
   fprintf(stderr,
           "usage: braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]\n"
-          "                 [--lives N] [--max-ticks T] [--schedule FILE|builtin]\n");
+          "                 [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]\n");
 }
 
 int whole_number(const char* text, int lo, int hi, int* out) {
@@ -53,6 +57,10 @@ int whole_number(const char* text, int lo, int hi, int* out) {
 int parse(int argc, char** argv, CommandLine* cl) {
   for (int i = 1; i < argc; i++) {
     const char* opt = argv[i];
+    if (strcmp(opt, "--events") == 0) {
+      cl->events = 1;
+      continue;
+    }
     if (i + 1 >= argc)
       return 0;
     const char* value = argv[++i];
@@ -120,7 +128,9 @@ int main(int argc, char** argv) {
   if (cl.schedule == nullptr) {
     if (load_stage_schedule())
       source = "resources/stgseq.data";
-  } else if (strcmp(cl.schedule, "builtin") != 0) {
+  } else if (strcmp(cl.schedule, "builtin") == 0) {
+    use_builtin_schedule();
+  } else {
     if (!load_timetable(cl.schedule)) {
       fprintf(stderr, "braxelsim: cannot read the timetable %s\n", cl.schedule);
       return 2;
@@ -128,6 +138,8 @@ int main(int argc, char** argv) {
     source = cl.schedule;
   }
   printf("# timetable: %s\n", source);
+  if (cl.events)
+    watch_events(stdout);
   print_report_head(stdout);
 
   int ok = 1;

@@ -1,11 +1,6 @@
 #include "sim_run.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 
 #include "bots.h"
 #include "driver/mode.h"
@@ -26,30 +21,22 @@ void prepare_simulation() {
   set_music_enabled(0);
 }
 
-// The game's loader reads a fixed path under the working folder: give it a
-// folder of our own whose resources/stgseq.data is the file asked for.
+// The whole file, decoded record by record as the game's loader does; a file
+// shorter than the 800 records leaves the timetable in force unchanged.
 int load_timetable(const char* path) {
-  char full[PATH_MAX];
-  char here[PATH_MAX];
-  if (realpath(path, full) == nullptr || getcwd(here, sizeof here) == nullptr)
+  const size_t bytes = static_cast<size_t>(ScheduleStages) * ScheduleEntries * SpawnEntryBytes;
+  static unsigned char data[ScheduleStages * ScheduleEntries * SpawnEntryBytes];
+  FILE* file = fopen(path, "rb");
+  if (file == nullptr)
     return 0;
-  char folder[] = "/tmp/braxelsim.XXXXXX";
-  if (mkdtemp(folder) == nullptr)
+  const size_t got = fread(data, 1, bytes, file);
+  fclose(file);
+  if (got != bytes)
     return 0;
-  char resources[PATH_MAX];
-  char link_path[PATH_MAX + 16];
-  snprintf(resources, sizeof resources, "%s/resources", folder);
-  snprintf(link_path, sizeof link_path, "%s/stgseq.data", resources);
-  int loaded = 0;
-  if (mkdir(resources, 0700) == 0 && symlink(full, link_path) == 0 && chdir(folder) == 0) {
-    loaded = load_stage_schedule() ? 1 : 0;
-    if (chdir(here) != 0)
-      perror(here);
-  }
-  unlink(link_path);
-  rmdir(resources);
-  rmdir(folder);
-  return loaded;
+  for (int s = 0; s < ScheduleStages; s++)
+    for (int i = 0; i < ScheduleEntries; i++)
+      decode_spawn_entry(data + (s * ScheduleEntries + i) * SpawnEntryBytes, &spawn_schedule[s][i]);
+  return 1;
 }
 
 static ControlSource source_of(int bot) {

@@ -13,8 +13,8 @@ struct SimOptions {
 
 // Once per process: the game's tables, music off.
 void prepare_simulation();
-// Loads the timetable from path the way the game loads its own (the game's
-// loader reads "resources/stgseq.data" under the working folder). 0 leaves
-// the built-in timetable. Returns 1 when the file was read.
+// Puts the timetable of a file in force, decoded as the game decodes its own
+// "resources/stgseq.data". Returns 1 when the file held all 800 records;
+// otherwise nothing changes.
 int load_timetable(const char* path);
 void run_stage(const SimOptions* options, SimReport* report);

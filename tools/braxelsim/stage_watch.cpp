@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "hit_volume.h"
 #include "stage/game_state.h"
 
 namespace {
@@ -24,6 +25,37 @@ int tick_before = 0;
 int lives_before = 0;
 
 const int AllClearPhase = 9;
+const int FallingPhase = 5;
+
+FILE* events = nullptr;
+int frame = 0;
+int phase_before = 0;
+// What touched the player after the previous tick, for the fall it causes.
+Actor touching_actor[ActorSlots];
+Vec3 touched_at;
+int touching_count = 0;
+
+void tell(const char* what, int type) {
+  if (events != nullptr)
+    fprintf(events, "# frame %d tick %d: %s %d\n", frame, stage_tick, what, type);
+}
+
+void note_touching() {
+  touching_count = 0;
+  touched_at = player_pos;
+  for (const Actor& a : actors)
+    if (hurts_at(a, player_pos))
+      touching_actor[touching_count++] = a;
+}
+
+void tell_touch(const Actor& a) {
+  if (events != nullptr)
+    fprintf(events,
+            "# frame %d tick %d: player hit at (%.0f, %.0f, %.0f), touching type %d look %d "
+            "age %d at (%.0f, %.0f, %.0f)\n",
+            frame, stage_tick, touched_at.x, touched_at.y, touched_at.z, a.type, a.look, a.age,
+            a.pos.x, a.pos.y, a.pos.z);
+}
 
 int slots_in_use() {
   int n = 0;
@@ -60,50 +92,9 @@ int ending_cue_slot() {
   return -1;
 }
 
-}  // namespace
-
-void watch_start(SimReport* r) {
-  memcpy(lost_at_start, lost_spawns, sizeof lost_at_start);
-  for (int& origin : cue_origin)
-    origin = FromTimetable;
-  r->next_stage = -1;
-  r->ending = EndedByTimeout;
-  lives_before = lives;
-}
-
-void watch_before_tick() {
-  for (int slot = 0; slot < ActorSlots; slot++)
-    before[slot] = {actors[slot].type, actors[slot].age, actors[slot].lifetime};
-  memcpy(lost_before, lost_spawns, sizeof lost_before);
-  stage_before = stage;
-  tick_before = stage_tick;
-}
-
-int watch_after_tick(SimReport* r) {
-  r->frames += 1;
-  if (lives < lives_before)
-    r->lives_lost += lives_before - lives;
-  lives_before = lives;
-  if (player_phase == AllClearPhase)
-    r->all_clear = 1;
-  r->score = score;
-
-  if (stage != stage_before) {
-    const int slot = ending_cue_slot();
-    r->ending = slot < 0 ? EndedUnknown : EndedByTimetable + cue_origin[slot];
-    r->end_tick = tick_before;
-    r->next_stage = stage;
-    r->handover_difficulty = difficulty;
-    return 1;
-  }
-  r->end_tick = stage_tick;
-  r->handover_difficulty = difficulty;
-  if (stage_tick == -1) {
-    r->ending = EndedByGameOver;
-    return 1;
-  }
-
-  // What left and what arrived in this tick.
+// Bosses that arrived or left in this tick, and where new stage-end cues
+// came from.
+void note_comings_and_goings(SimReport* r) {
   int wrecks_gone = 0;
   int new_wrecks = 0;
   int new_cues = 0;
@@ -122,15 +113,19 @@ int watch_after_tick(SimReport* r) {
     const int now = actors[slot].type;
     if (was == now)
       continue;
-    if (is_boss_type(now))
+    if (is_boss_type(now)) {
       r->bosses_seen += 1;
+      tell("boss arrives, type", now);
+    }
     if (!is_boss_type(was))
       continue;
     if (boss_destroyed(slot, was, new_wrecks, new_cues)) {
       r->bosses_destroyed += 1;
+      tell("boss destroyed, type", was);
       bosses_destroyed_now += was == ArmBoss || was == ChainHead;
     } else {
       r->bosses_escaped += 1;
+      tell("boss left without being destroyed, type", was);
       r->escaped_types[boss_index(was)] += 1;
     }
   }
@@ -141,6 +136,71 @@ int watch_after_tick(SimReport* r) {
                        : bosses_destroyed_now > 0 ? FromBoss
                                                   : FromTimetable;
   }
+}
+
+}  // namespace
+
+void watch_events(FILE* out) { events = out; }
+
+void watch_start(SimReport* r) {
+  frame = 0;
+  phase_before = player_phase;
+  touching_count = 0;
+  memcpy(lost_at_start, lost_spawns, sizeof lost_at_start);
+  for (int& origin : cue_origin)
+    origin = FromTimetable;
+  r->next_stage = -1;
+  r->ending = EndedByTimeout;
+  lives_before = lives;
+}
+
+void watch_before_tick() {
+  for (int slot = 0; slot < ActorSlots; slot++)
+    before[slot] = {actors[slot].type, actors[slot].age, actors[slot].lifetime};
+  memcpy(lost_before, lost_spawns, sizeof lost_before);
+  stage_before = stage;
+  tick_before = stage_tick;
+}
+
+int watch_after_tick(SimReport* r) {
+  r->frames += 1;
+  frame = r->frames;
+  if (lives < lives_before)
+    r->lives_lost += lives_before - lives;
+  lives_before = lives;
+  if (player_phase == FallingPhase && phase_before != FallingPhase) {
+    if (touching_count == 0)
+      tell("player hit, touching nothing seen; type", 0);
+    for (int i = 0; i < touching_count; i++)
+      tell_touch(touching_actor[i]);
+  }
+  phase_before = player_phase;
+  note_touching();
+  for (int t = 0; t <= LastObjectType; t++)
+    if (lost_spawns[t] > lost_before[t])
+      tell("spawn refused for want of a slot, type", t);
+  if (player_phase == AllClearPhase)
+    r->all_clear = 1;
+  r->score = score;
+
+  if (stage != stage_before) {
+    const int slot = ending_cue_slot();
+    r->ending = slot < 0 ? EndedUnknown : EndedByTimetable + cue_origin[slot];
+    tell(slot < 0 ? "stage changed by no cue seen; next stage" : "stage end; next stage", stage);
+    r->end_tick = tick_before;
+    r->next_stage = stage;
+    r->handover_difficulty = difficulty;
+    return 1;
+  }
+  r->end_tick = stage_tick;
+  r->handover_difficulty = difficulty;
+  if (stage_tick == -1) {
+    r->ending = EndedByGameOver;
+    tell("game over; lives", lives);
+    return 1;
+  }
+
+  note_comings_and_goings(r);
   const int used = slots_in_use();
   if (used > r->most_slots)
     r->most_slots = used;

@@ -4,6 +4,10 @@
 #pragma once
 #include "sim_report.h"
 
+// Where to tell each event as it happens (a life lost and what touched the
+// player, bosses met and gone, refused spawns, the stage end), one line each
+// starting with '#'; 0 tells nothing.
+void watch_events(FILE* out);
 // Starts watching a stage that start_game has just set up.
 void watch_start(SimReport* r);
 // Call right before a gameplay tick...

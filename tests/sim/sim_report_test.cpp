@@ -1,0 +1,155 @@
+// What the simulator reports, shown on small timetables made for each case: a
+// boss that leaves unharmed, spawns refused when all 64 slots are taken, a
+// stage whose end never comes. Also its command line and its OpenGL stand-in.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "sim_output.h"
+#include "temp_dir.h"
+
+namespace {
+
+// One timetable row as the file holds it: 100 bytes, big-endian.
+struct Entry {
+  int tick;
+  int type;
+  int look;
+  int start_age;
+  double pos[3];
+  double vel[3];
+  double aux[3];
+  int param1;
+  int interval;
+  int lifetime;
+};
+
+void put_int(std::string* out, int32_t v) {
+  const uint32_t u = static_cast<uint32_t>(v);
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out->push_back(static_cast<char>((u >> shift) & 0xff));
+}
+
+void put_double(std::string* out, double v) {
+  uint64_t u;
+  memcpy(&u, &v, sizeof u);
+  for (int shift = 56; shift >= 0; shift -= 8)
+    out->push_back(static_cast<char>((u >> shift) & 0xff));
+}
+
+// Stage 0 gets the rows and the terminating row at tick 65000; the other
+// stages only a terminating row.
+std::string timetable_bytes(const std::vector<Entry>& stage0) {
+  const Entry terminator = {65000, 1, 0, 1, {320, 100, 4800}, {0, 0, 0}, {320, 240, 240}, 0, 0, 0};
+  std::string out;
+  for (int s = 0; s < 8; s++) {
+    std::vector<Entry> rows = s == 0 ? stage0 : std::vector<Entry>{};
+    rows.push_back(terminator);
+    rows.resize(100, Entry{});
+    for (const Entry& e : rows) {
+      put_int(&out, e.tick);
+      put_int(&out, e.type);
+      put_int(&out, e.look);
+      put_int(&out, e.start_age);
+      for (const double* v : {e.pos, e.vel, e.aux})
+        for (int i = 0; i < 3; i++)
+          put_double(&out, v[i]);
+      put_int(&out, e.param1);
+      put_int(&out, e.interval);
+      put_int(&out, e.lifetime);
+    }
+  }
+  return out;
+}
+
+const int MothershipType = 24;
+const int StillSpriteType = 20;
+const int StageEndCueType = 55;
+
+Entry stage_end_at(int tick) {
+  return {tick, StageEndCueType, 0, 0, {0, -100, 3800}, {0, 0, 0}, {0, 0, 0}, 0, 0, 50};
+}
+
+class SimReportTest : public TempDirTest {
+ protected:
+  // Runs stage 0 of a timetable holding the rows, with the never bot.
+  std::string run_stage0(const std::vector<Entry>& rows, const std::string& more = "") {
+    const std::string file = path() + "/stgseq.data";
+    EXPECT_TRUE(write_file_bytes(file, timetable_bytes(rows)));
+    int code = -1;
+    const std::string out =
+        run_simulator("--stage 0 --bot never --schedule " + file + " " + more, &code);
+    EXPECT_EQ(code, 0) << out;
+    return out;
+  }
+};
+
+// A mothership placed beyond the far limit is freed in its first tick without
+// being destroyed; the timetable's cue then ends the stage.
+TEST_F(SimReportTest, BossThatLeavesUnharmedIsReportedAsEscaped) {
+  const Entry boss = {10, MothershipType, 0, 0, {0, 0, 7000}, {0, 0, 0}, {0, 0, 0}, 0, 0, 0};
+  const std::string out = run_stage0({boss, stage_end_at(200)}, "--events");
+  const std::vector<Row> rows = parse_rows(out);
+  ASSERT_EQ(rows.size(), 1u) << out;
+  EXPECT_EQ(rows[0].ending, "cue");
+  EXPECT_EQ(rows[0].bosses_seen, 1);
+  EXPECT_EQ(rows[0].bosses_destroyed, 0);
+  EXPECT_EQ(rows[0].escaped, "24x1");
+  EXPECT_EQ(rows[0].next_stage, 1);
+  EXPECT_EQ(rows[0].lost_spawns, "none");
+  // The cue is placed at tick 200 (after the one-tick frame of the spawn)
+  // and lives 50 ticks.
+  EXPECT_NEAR(rows[0].end_tick, 251, 2);
+  EXPECT_NE(out.find("boss left without being destroyed, type 24"), std::string::npos) << out;
+}
+
+// 66 sprites that never leave fill the 64 slots: the last two are refused,
+// then the stage end, so the stage runs until the tick limit.
+TEST_F(SimReportTest, SpawnsRefusedForWantOfASlotAreCountedByType) {
+  std::vector<Entry> rows;
+  for (int i = 0; i < 66; i++)
+    rows.push_back({1 + i, StillSpriteType, 0, 0, {0, 0, 3000}, {0, 0, 0}, {0, 0, 0}, 0, 0, 0});
+  rows.push_back(stage_end_at(100));
+  const std::string out = run_stage0(rows, "--max-ticks 400");
+  const std::vector<Row> parsed = parse_rows(out);
+  ASSERT_EQ(parsed.size(), 1u) << out;
+  EXPECT_EQ(parsed[0].ending, "timeout");
+  EXPECT_EQ(parsed[0].frames, 400);
+  EXPECT_EQ(parsed[0].slots, 64);
+  EXPECT_EQ(parsed[0].lost_spawns, "20x2,55x1");
+  EXPECT_EQ(parsed[0].next_stage, -1);
+}
+
+// Everything the game draws goes to the stand-in: the simulator needs no
+// OpenGL entry point from outside.
+TEST(SimulatorBuild, DrawsNothingThroughOpenGL) {
+  const std::string command = std::string("nm -u ") + BRAXELSIM_PROGRAM;
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string missing;
+  char line[512];
+  while (fgets(line, sizeof line, pipe) != nullptr) {
+    std::string name = line;
+    name = name.substr(name.find_last_of(' ') + 1);
+    if (name.compare(0, 2, "gl") == 0)
+      missing += name;
+  }
+  EXPECT_EQ(pclose(pipe), 0);
+  EXPECT_EQ(missing, "");
+}
+
+TEST(SimulatorCommandLine, RefusesWhatItCannotRun) {
+  for (const char* args : {"--stage 8", "--bot sleeper", "--lives 0", "--max-ticks", "--schedule /no/such/file",
+                           "--frobnicate 1"}) {
+    int code = -1;
+    const std::string out = run_simulator(std::string(args) + " 2>/dev/null", &code);
+    EXPECT_NE(code, 0) << args;
+    EXPECT_TRUE(parse_rows(out).empty()) << args;
+  }
+}
+
+}  // namespace
