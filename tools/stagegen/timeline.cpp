@@ -1,6 +1,7 @@
 #include "timeline.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -385,4 +386,9 @@ int draw_timeline(int stage, const SpawnEntry* records, int count, const char* p
   cairo_status_t st = cairo_surface_write_to_png(surface, png_path);
   cairo_surface_destroy(surface);
   return st == CAIRO_STATUS_SUCCESS;
+}
+
+void release_timeline_fonts() {
+  cairo_debug_reset_static_data();
+  FcFini();
 }
