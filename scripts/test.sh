@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless, each under a
-# private Xvfb with SDL's dummy audio driver.
+# Installs what is missing, builds, and runs every test headless with SDL's
+# dummy audio driver: logic tests without X, and the cases of each program
+# that draws against a private Xvfb of that program's own.
 #   BUILD_DIR=dir   build folder (default: build)
 #   SANITIZE=1      build with AddressSanitizer and UndefinedBehaviorSanitizer,
 #                   reusing the resources of the plain build folder
@@ -18,5 +19,5 @@ fi
 "$repo/scripts/install-deps.sh"
 cmake -S "$repo" -B "$build" "${args[@]}"
 cmake --build "$build" -j"$(nproc)"
-# Each test case starts an Xvfb of its own (see tests/CMakeLists.txt).
+# The Xvfb servers are CTest fixtures (see tests/CMakeLists.txt).
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -30,7 +30,6 @@ int frame_number = 0;
 int last_frame_tick = 0;
 int frame_skip = 2;
 
-static const int NewGameSound = 22;
 static const int PlayScoreStep = 10;
 static const double DegreesPerRadian = 57.29577951471995;
 static const double OneOver9600 = 0.00010416666666666667;
@@ -64,13 +63,13 @@ int run_frame(int mode) {
   int r;
   switch (mode) {
     case NewGame:
-      play_sound(NewGameSound);
+      play_sound(SndNewGame);
       mode_frames = 0;
       start_game(key_down(StartStageKey) ? StartStageIndex : 0);
       r = Play;
       break;
     case GameOver:
-      music_command(1);
+      music_command(MusicPause);
       last_rank = enter_ranking(score);
       r = AfterRanking;
       break;
@@ -123,7 +122,7 @@ int mode_step(int requested) {
       if (button_start()) {
         while (button_start()) {
         }
-        music_command(3);
+        music_command(MusicResume);
         next = Play;
       }
       if (escape_pressed())

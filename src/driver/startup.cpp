@@ -43,8 +43,7 @@ static void fill_defaults(Prefs* p) {
 // aside under another name so that the player's data is never overwritten.
 static void keep_damaged_file() {
   char aside[64];
-  snprintf(aside, sizeof aside, "%s.damaged", PrefsFileName);
-  if (rename(PrefsFileName, aside) == 0)
+  if (keep_file_aside(PrefsFileName, aside, sizeof aside))
     printf("%s is damaged; kept as %s, starting with a new one.\n", PrefsFileName, aside);
 }
 

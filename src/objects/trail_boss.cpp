@@ -14,6 +14,7 @@ namespace {
 
 enum TrailPhase {
   TrailCruise = 0,
+  TrailCruiseToo = 1,  // steers as 0; the timetable never sets it
   TrailSpread = 2,  // flies straight while the body spreads out in depth
   TrailAttack = 3,  // chases the camera and fills the player's free shots
   TrailClose = 4,   // speeds away while the body closes up
@@ -104,7 +105,7 @@ double move_head(Actor* a, const SpriteFrame* f) {
   const int a0 = f->a0;
   switch (f->phase_v) {
     case TrailCruise:
-    case 1:
+    case TrailCruiseToo:
     case TrailLeave:
       steer_and_move(a, a0, 16);
       return 0.0;
@@ -135,7 +136,8 @@ void draw_body(const Actor* a, int a0, double spacing) {
   double px = a->pos.x;
   double pz = a->pos.z;
   for (int i = 1; i <= BodyParts; i++) {
-    const Vec3* h = &position_history[history_index(static_cast<unsigned int>(a0) - PartSpacingTicks * i)];
+    const unsigned int then = static_cast<unsigned int>(a0) - PartSpacingTicks * i;
+    const Vec3* h = &position_history[history_index(then)];
     const double zi = h->z - i * spacing;
     const double dx = px - h->x;
     double dz = pz - zi;

@@ -3,34 +3,17 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cinttypes>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
-const char music_names[MusicTracks][MusicNameSize] = {
-    "",
-    "BreakingNow.ogg",
-    "SurfAvenue.ogg",
-    "TradingPlaces.ogg",
-    "TVStarTonight.ogg",
-    "PopNews60.ogg",
-    "NowWeDance.ogg",
-    "EndlessRoad20.ogg",
-    "bgm00.mp3",
-    "bgm01.mp3",
-    "bgm02.mp3",
-    "bgm03.mp3",
-    "bgm04.mid",
-    "bgm05.mid",
-    "bgm06.mid",
-    "bgm07.mid",
-};
 
 int music_enabled = 1;
 
 static Mix_Chunk* sound_chunks[SoundSlots];
 static int next_sound_id = 0;
 static Mix_Music* music = nullptr;
-
-enum MusicCommand { MusicPause = 1, MusicPlay, MusicResume, MusicRewind, MusicStop };
 
 static const int AudioRate = 44100;
 static const Uint16 AudioFormat = 0x8010;  // signed 16-bit little-endian
@@ -60,14 +43,22 @@ void load_sounds(int first, int last) {
 
 int load_sound(const char* path) {
   const int id = next_sound_id;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path, "rb"), 1);
+  SDL_RWops* file = SDL_RWFromFile(path, "rb");
+  Mix_Chunk* chunk = file != nullptr ? Mix_LoadWAV_RW(file, 1) : nullptr;
   // Ids past the table are counted but not kept, so the numbering still holds.
   if (id >= 0 && id < SoundSlots)
     sound_chunks[id] = chunk;
   else if (chunk != nullptr)
     Mix_FreeChunk(chunk);
-  if (chunk == nullptr)
-    printf("Mix_LoadWAVError:%d %s\n", id, SDL_GetError());
+  if (chunk == nullptr) {
+    // SDL's text names a file that cannot be opened; one that opens but does
+    // not decode gets its name put in front.
+    const char* why = SDL_GetError();
+    if (strstr(why, path) != nullptr)
+      printf("Mix_LoadWAVError:%d %s\n", id, why);
+    else
+      printf("Mix_LoadWAVError:%d %s: %s\n", id, path, why);
+  }
   next_sound_id++;
   return id;
 }
@@ -114,7 +105,7 @@ void music_command(int code) {
       break;
     case MusicPlay:
       if (Mix_PlayingMusic() == 0 && Mix_PlayMusic(music, 1) == -1)
-        printf("Mix_PlayMusicError(0x%p,1)", static_cast<void*>(music));
+        printf("Mix_PlayMusicError(0x%" PRIxPTR ",1)", reinterpret_cast<uintptr_t>(music));
       break;
     case MusicResume:
       Mix_ResumeMusic();

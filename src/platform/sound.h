@@ -1,13 +1,11 @@
 // Sound effects on eight mixing channels and one music stream.
+// Effect ids, music commands and the music table are named in sound_ids.h.
 #pragma once
+#include "platform/sound_ids.h"
 
 const int SoundChannels = 8;
 const int SoundSlots = 32;
-const int MusicTracks = 16;
-const int MusicNameSize = 64;
 
-// "resources/" + name is a track's path; entry 0 is empty.
-extern const char music_names[MusicTracks][MusicNameSize];
 extern int music_enabled;
 
 int open_audio();
@@ -19,7 +17,7 @@ int play_sound(int id);
 // Like play_sound, but with every channel busy it cuts the given channel.
 void play_sound_or_cut(int id, int channel);
 void load_music(const char* path);
-// 1 pause, 2 play, 3 resume, 4 rewind, 5 stop and release.
+// A MusicCommand: pause, play, resume, rewind, stop and release.
 void music_command(int code);
 void set_music_enabled(int flag);
 

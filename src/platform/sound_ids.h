@@ -1,5 +1,5 @@
-// Names of the sound effects, music commands and music tracks. The sound
-// generator and docs/audio.md follow this list.
+// Names of the sound effects, music commands and music tracks, and the
+// music table. The sound generator and docs/audio.md follow this list.
 #pragma once
 
 enum SoundId {
@@ -62,4 +62,27 @@ enum MusicTrack {
   TrackBgm05 = 13,
   TrackBgm06 = 14,
   TrackBgm07 = 15
+};
+
+const int MusicTracks = 16;
+const int MusicNameSize = 64;
+
+// The music table: "resources/" + name is a track's path; entry 0 is empty.
+const char music_names[MusicTracks][MusicNameSize] = {
+    "",
+    "BreakingNow.ogg",
+    "SurfAvenue.ogg",
+    "TradingPlaces.ogg",
+    "TVStarTonight.ogg",
+    "PopNews60.ogg",
+    "NowWeDance.ogg",
+    "EndlessRoad20.ogg",
+    "bgm00.mp3",
+    "bgm01.mp3",
+    "bgm02.mp3",
+    "bgm03.mp3",
+    "bgm04.mid",
+    "bgm05.mid",
+    "bgm06.mid",
+    "bgm07.mid",
 };

@@ -1,9 +1,14 @@
 #include "prefs/file_block.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#ifndef _WIN32
+#include <sys/stat.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -13,6 +18,9 @@ struct FileHeader {
   char path[FilePathSize];
   int32_t length;
 };
+
+// Room for a resolved path and the temporary file's suffix.
+const int LongPathSize = 4096 + 16;
 
 FileHeader* header_of(const unsigned char* data) {
   return reinterpret_cast<FileHeader*>(const_cast<unsigned char*>(data) - sizeof(FileHeader));
@@ -41,6 +49,60 @@ long length_of(FILE* f) {
   return length;
 }
 
+bool write_all(FILE* f, const unsigned char* data, int32_t length) {
+  bool ok = fwrite(data, 1, static_cast<size_t>(length), f) == static_cast<size_t>(length);
+  ok = fflush(f) == 0 && ok;
+#ifndef _WIN32
+  ok = ok && fsync(fileno(f)) == 0;
+#endif
+  return ok;
+}
+
+// The file a save replaces: the target of a symbolic link, so that the link
+// stays a link and the file it names gets the new contents.
+void real_target(const char* path, char* out, size_t size) {
+  snprintf(out, size, "%s", path);
+#ifndef _WIN32
+  char resolved[PATH_MAX];
+  if (realpath(path, resolved) != nullptr && strlen(resolved) + 8 < size)
+    snprintf(out, size, "%s", resolved);
+#endif
+}
+
+// Puts the finished temporary file in the place of target without a moment
+// in which neither exists.
+bool replace_file(const char* temp, const char* target) {
+#ifdef _WIN32
+  return MoveFileExA(temp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+  return rename(temp, target) == 0;
+#endif
+}
+
+// Writes the whole block over the file itself; for a folder where no
+// temporary file can be made.
+int save_in_place(const char* path, const unsigned char* data, int32_t length) {
+  FILE* f = fopen(path, "wb");
+  if (f == nullptr) {
+    printf("Open Error.\r\n");
+    return 0;
+  }
+  bool ok = write_all(f, data, length);
+  ok = fclose(f) == 0 && ok;
+  printf(ok ? "Write Succeed.\r\n" : "Write Error.\r\n");
+  return ok ? 1 : 0;
+}
+
+// Whether anything, even a dangling link, has this name.
+bool name_taken(const char* path) {
+  struct stat st;
+#ifdef _WIN32
+  return stat(path, &st) == 0 || errno != ENOENT;
+#else
+  return lstat(path, &st) == 0 || errno != ENOENT;
+#endif
+}
+
 }  // namespace
 
 unsigned char* load_file(const char* path) {
@@ -49,16 +111,20 @@ unsigned char* load_file(const char* path) {
     printf("Open Error.\r\n");
     return nullptr;
   }
-  long length = length_of(f);
-  unsigned char* data = new_block(length < 0 ? 0 : length);
-  if (data == nullptr)
+  const long length = length_of(f);
+  unsigned char* data = new_block(length);
+  size_t got = 0;
+  if (data == nullptr) {
+    // Too large to hold (or no length at all): read nothing.
     data = new_block(0);
+  } else if (length > 0) {
+    got = fread(data, 1, static_cast<size_t>(length), f);
+  }
   if (data == nullptr) {
     fclose(f);
     printf("Read Error.\r\n");
     return nullptr;
   }
-  const size_t got = length > 0 ? fread(data, 1, static_cast<size_t>(length), f) : 0;
   if (length > 0 && got == static_cast<size_t>(length)) {
     printf("Read Succeed.\r\n");
     set_path(data, path);
@@ -104,28 +170,36 @@ unsigned char* memory_block(int length) {
 
 int save_file(unsigned char* data) {
   const FileHeader* h = header_of(data);
-  char temp[FilePathSize + 8];
   if (h->path[0] == '\0') {
     printf("Open Error.\r\n");
     return 0;
   }
-  snprintf(temp, sizeof temp, "%s.new", h->path);
-  FILE* f = fopen(temp, "wb");
-  if (f == nullptr) {
-    printf("Open Error.\r\n");
-    return 0;
+  char target[LongPathSize];
+  real_target(h->path, target, sizeof target);
+  // A file the player may not write is left alone, as a plain write would.
+  struct stat old_stat;
+  const bool existed = stat(target, &old_stat) == 0;
+  if (existed) {
+    FILE* probe = fopen(target, "r+b");
+    if (probe == nullptr) {
+      printf("Open Error.\r\n");
+      return 0;
+    }
+    fclose(probe);
   }
-  bool ok = fwrite(data, 1, static_cast<size_t>(h->length), f) == static_cast<size_t>(h->length);
-  ok = fflush(f) == 0 && ok;
+  char temp[LongPathSize + 8];
+  snprintf(temp, sizeof temp, "%s.new", target);
+  remove(temp);  // a stale one, or a link someone left in its place
+  FILE* f = fopen(temp, "wb");
+  if (f == nullptr)
+    return save_in_place(target, data, h->length);
 #ifndef _WIN32
-  ok = ok && fsync(fileno(f)) == 0;
+  if (existed)
+    (void)fchmod(fileno(f), old_stat.st_mode & 07777);
 #endif
+  bool ok = write_all(f, data, h->length);
   ok = fclose(f) == 0 && ok;
-#ifdef _WIN32
-  if (ok)
-    remove(h->path);
-#endif
-  ok = ok && rename(temp, h->path) == 0;
+  ok = ok && replace_file(temp, target);
   if (!ok) {
     remove(temp);
     printf("Write Error.\r\n");
@@ -144,3 +218,16 @@ int free_file(unsigned char* data) {
 int32_t file_length(const unsigned char* data) { return header_of(data)->length; }
 
 const char* file_path(const unsigned char* data) { return header_of(data)->path; }
+
+int keep_file_aside(const char* path, char* aside, int size) {
+  for (int n = 0; n < 100; n++) {
+    if (n == 0)
+      snprintf(aside, static_cast<size_t>(size), "%s.damaged", path);
+    else
+      snprintf(aside, static_cast<size_t>(size), "%s.damaged%d", path, n);
+    if (name_taken(aside))
+      continue;
+    return rename(path, aside) == 0 ? 1 : 0;
+  }
+  return 0;
+}

@@ -7,14 +7,17 @@
 const int FilePathSize = 256;
 
 // Reads the whole file. Returns none when it cannot be opened ("Open Error.").
-// When the read fails the block holds what could be read, an empty path and a
-// length of the bytes actually read.
+// When the read fails ("Read Error.": empty, unreadable, or too large to hold)
+// the block has an empty path and the length of the bytes actually read.
 unsigned char* load_file(const char* path);
 // Creates the file filled with length zero bytes and a matching zero block.
 unsigned char* create_file(int length, const char* path);
 // Writes the block back to its path; 1 written, 0 failed. The file is replaced
-// as a whole (temporary file, flushed, renamed over), so a failed or broken-off
-// write leaves the previous file as it was.
+// as a whole (temporary file beside it, flushed, renamed over), so a failed or
+// broken-off write leaves the previous file as it was. A file the player may
+// not write is left alone ("Open Error."); a symbolic link stays a link to the
+// renewed file; the permission bits are kept. Where no temporary file can be
+// made beside it, the file is written over in place.
 int save_file(unsigned char* data);
 int free_file(unsigned char* data);
 
@@ -23,3 +26,8 @@ unsigned char* memory_block(int length);
 
 int32_t file_length(const unsigned char* data);
 const char* file_path(const unsigned char* data);
+
+// Renames a damaged file to the first free name of path.damaged,
+// path.damaged1, ... path.damaged99, so that one kept earlier is never
+// replaced. 1 done (aside holds the new name), 0 not.
+int keep_file_aside(const char* path, char* aside, int size);

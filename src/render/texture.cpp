@@ -142,8 +142,11 @@ static void load_sheet(const Sheet& sheet, int smoothing) {
   char path[256];
   snprintf(path, sizeof path, "%s%s", ResourceFolder, sheet.file);
   const int smooth = sheet.filter == FilterSetting ? smoothing : 0;
-  load_texture_cells(path, sheet.cell_w, sheet.cell_h, sheet.cells, sheet.dest, sheet.format,
-                     smooth);
+  // The game goes on without the sheet (its slots draw nothing), but whoever
+  // runs it learns which file is missing or broken.
+  if (load_texture_cells(path, sheet.cell_w, sheet.cell_h, sheet.cells, sheet.dest, sheet.format,
+                         smooth) < 0)
+    printf("Cannot load the picture sheet %s: %s\n", path, IMG_GetError());
 }
 
 int load_textures() {

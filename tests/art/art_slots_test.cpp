@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "capture_stdout.h"
 #include "gl_window.h"
 #include "render/texture.h"
 
@@ -109,7 +110,9 @@ class ArtSlots : public GlWindowTest {
  protected:
   void SetUp() override {
     GlWindowTest::SetUp();
-    ASSERT_EQ(load_textures(), 0);
+    StdoutCapture out;
+    load_textures();
+    ASSERT_EQ(out.finish(), "") << "every generated sheet loads";
   }
 };
 

@@ -6,6 +6,7 @@
 #include "boss_world.h"
 #include "platform/clock.h"
 #include "platform/sound_ids.h"
+#include "render/numeric.h"
 #include "stage/effects.h"
 #include "stage/game_state.h"
 
@@ -126,6 +127,12 @@ TEST_F(FormationTest, SatelliteDiesWithItsMothershipButNotAfter512Ticks) {
   const int old = spawn(Satellite, 95, 510, {0, 200, 3000}, {100, 0, 0});
   actors[young].link = ship;
   actors[old].link = ship;
+  // A link beyond the table is read within it: 64 x 5 past the ship is the ship.
+  const int stray = spawn(Satellite, 94, 100, {0, 200, 3000}, {100, 0, 0});
+  actors[stray].link = ship + 64 * 5;
+  run_slot(stray, 1);
+  EXPECT_EQ(actors[stray].hp, 2);
+  EXPECT_NEAR(actors[stray].pos.z, actors[ship].pos.z + 100 * sin256(400) * (sin256(25) + 1), 1e-9);
   run_slot(young, 1);
   run_slot(old, 3);
   actors[ship].type = 0;

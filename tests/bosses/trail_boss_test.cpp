@@ -81,7 +81,7 @@ TEST_F(TrailBossTest, DelayedBossRecordsItsPathInTheRing) {
   EXPECT_DOUBLE_EQ(queued[0].z, head_at(-7).z);
 }
 
-// Part 1 compares itself with the head: a line flying sideways shows the
+// The first body part compares itself with the head: a line flying sideways shows the
 // joints side on, facing its travel; a line flying in depth shows them end on.
 TEST_F(TrailBossTest, JointPicturesFollowTheLinesDirection) {
   struct Line {
@@ -195,6 +195,20 @@ TEST_F(TrailBossTest, FillsThePlayersFreeShotsDuringItsAttack) {
       EXPECT_EQ(player_shots[5].type, ShotBlast);
     }
   }
+}
+
+// At 10800 it takes its fixed velocity up and away and is freed beyond the
+// far edge, paying nothing and leaving nothing.
+TEST_F(TrailBossTest, LeavesBeyondTheFarEdgeAfter10800) {
+  start(10790, {0, 240, 5850}, {0, 0, 0}, {0, 0, 5850}, 5);
+  fly(11);
+  for (int i = 0; i < 20 && actors[boss].type == TrailBoss; i++)
+    run_slot(boss, 1);
+  EXPECT_EQ(actors[boss].type, 0);
+  EXPECT_GT(actors[boss].pos.z, 6000);
+  EXPECT_EQ(score, 0);
+  EXPECT_EQ(count(Wreck), 0);
+  EXPECT_EQ(count(StageEndCue), 0);
 }
 
 TEST_F(TrailBossTest, HeadRoarsFrom451To2999AndAfter10430) {

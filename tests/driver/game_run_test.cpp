@@ -184,12 +184,15 @@ TEST_F(GameRunTest, ClosingTheWindowEndsTheGame) {
 
 TEST_F(GameRunTest, ADamagedFileIsKeptAsideAndANewOneMade) {
   const std::string damaged = "only forty bytes of a preferences file..";
+  const std::string kept_before = "a damaged file kept aside by an earlier run";
   ASSERT_TRUE(write_file_bytes("braxel.pref", damaged));
+  ASSERT_TRUE(write_file_bytes("braxel.pref.damaged", kept_before));
   start();
   ASSERT_TRUE(wait_for_first_frame()) << printed();
   kill(pid_, SIGTERM);
   ASSERT_EQ(wait_for_exit(), 0);
-  EXPECT_EQ(read_file_bytes("braxel.pref.damaged"), damaged);
+  EXPECT_EQ(read_file_bytes("braxel.pref.damaged"), kept_before);
+  EXPECT_EQ(read_file_bytes("braxel.pref.damaged1"), damaged);
   const std::string bytes = read_file_bytes("braxel.pref");
   ASSERT_EQ(bytes.size(), static_cast<size_t>(RecordSize));
   EXPECT_EQ(word_at(bytes, 0), 273);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <GL/gl.h>
+#include <GL/glu.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <string>
 
 #include "driver/entry.h"
 #include "driver/game_mode.h"
@@ -14,43 +19,13 @@
 #include "screen.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/sound.h"
+#include "prefs/file_block.h"
 #include "prefs/prefs.h"
+#include "render/texture.h"
 #include "stage/game_start.h"
 #include "stage/game_state.h"
-
-TEST(FrameWait, PacesToSeventeenMillisecondsUnlessLateOrSkipped) {
-  const struct { Uint32 elapsed; int result; Uint32 wait; } cases[] = {
-      {0, Play, 17},  {2, Play, 15},   {16, Play, 1}, {17, Play, 0},
-      {18, Play, 0},  {1000, Play, 0}, {2, Play | FrameSkipped, 0},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(frame_wait(c.elapsed, c.result), c.wait) << c.elapsed << " ms";
-}
-
-TEST(SkipFrame, FollowsTheSetting) {
-  // setting, frame number, now, last tick, skipped
-  const struct { int setting, frame, now, last, skip; } cases[] = {
-      {2, 1, 100, 10, 0},  // none: every frame however late
-      {1, 1, 11, 10, 0},   {1, 1, 12, 10, 1},  {1, 60, 50, 10, 0}, {1, 0, 50, 10, 0},
-      {3, 0, 0, 0, 0},     {3, 1, 0, 0, 1},    {3, 2, 0, 0, 0},    {7, 6, 0, 0, 0},
-      {7, 5, 0, 0, 1},     {0, 1, 99, 0, 0},   {8, 3, 99, 0, 0},   {-4, 1, 99, 0, 0},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(skip_frame(c.setting, c.frame, c.now, c.last), c.skip)
-        << "setting " << c.setting << " frame " << c.frame;
-}
-
-TEST(StartupSettings, OutOfRangeValuesFallBackToTheDefaults) {
-  const struct { int resolution, detail; } details[] = {
-      {1, 1}, {2, 2}, {3, 4}, {4, 8}, {0, 4}, {5, 4}, {-1, 4}, {1 << 30, 4},
-  };
-  for (const auto& d : details)
-    EXPECT_EQ(shape_detail_for(d.resolution), d.detail) << d.resolution;
-  EXPECT_EQ(valid_frame_skip(1), 1);
-  EXPECT_EQ(valid_frame_skip(7), 7);
-  EXPECT_EQ(valid_frame_skip(0), 2);
-  EXPECT_EQ(valid_frame_skip(8), 2);
-}
+#include "temp_dir.h"
 
 class ModeTest : public GlWindowTest {
  protected:
@@ -190,4 +165,149 @@ TEST_F(ModeTest, LoadProgressShowsItsGrey) {
     EXPECT_NEAR(pixel[0], g * 255, 1);
     EXPECT_EQ(pixel[0], pixel[2]);
   }
+}
+
+// Audio on SDL's dummy driver with a track of the game playing, so that the
+// mixer's own state shows what the mode machine told it.
+void start_a_track() {
+  static bool opened = false;
+  if (!opened) {
+    open_audio();
+    opened = true;
+  }
+  set_music_enabled(1);
+  load_music("resources/BreakingNow.ogg");
+  ASSERT_EQ(music_loaded(), 1);
+  music_command(MusicPlay);
+  ASSERT_EQ(Mix_PlayingMusic(), 1);
+  ASSERT_EQ(Mix_PausedMusic(), 0);
+}
+
+TEST_F(ModeTest, PauseIsAllowedAfterStageTick120AndHoldsTheMusicUntilPlayResumes) {
+  start_a_track();
+  ASSERT_TRUE(fake_key(SDLK_SPACE, true));
+  stage_tick = 119;
+  {
+    DelayedKey release(SDLK_SPACE, false, 200);  // should it pause, it ends
+    EXPECT_EQ(mode_step(Play) & ModeMask, Play);  // the tick made it 120: not yet
+  }
+  ASSERT_EQ(stage_tick, 120);
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+  ASSERT_TRUE(fake_key(SDLK_SPACE, true));
+  {
+    DelayedKey release(SDLK_SPACE, false, 200);
+    EXPECT_EQ(mode_step(0) & ModeMask, Paused);  // tick 121
+  }
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+  EXPECT_EQ(mode_step(0), Paused);
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+  ASSERT_TRUE(fake_key(SDLK_SPACE, true));
+  {
+    DelayedKey release(SDLK_SPACE, false, 200);
+    EXPECT_EQ(mode_step(0), Play);
+  }
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  // Game over holds it again.
+  EXPECT_EQ(mode_step(GameOver) & ModeMask, AfterRanking);
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+}
+
+// Where a model-view matrix takes a world point, in eye coordinates.
+void to_eye(const GLdouble m[16], double x, double y, double z, double eye[3]) {
+  for (int r = 0; r < 3; r++)
+    eye[r] = m[r] * x + m[4 + r] * y + m[8 + r] * z + m[12 + r];
+}
+
+// Where a world point shows in the window (x right, y up from the bottom).
+void to_window(double x, double y, double z, double* wx, double* wy) {
+  GLdouble mv[16], proj[16], wz;
+  GLint vp[4];
+  glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+  glGetDoublev(GL_PROJECTION_MATRIX, proj);
+  glGetIntegerv(GL_VIEWPORT, vp);
+  gluProject(x, y, z, mv, proj, vp, wx, wy, &wz);
+}
+
+// The camera sits above the road by a quarter of camera_y's rise over 240 and
+// looks at a point 9600 ahead that drops by five times it; the overlays are
+// then turned to lie square to that line of sight.
+TEST_F(ModeTest, TheCameraAndTheOverlaysFollowCameraY) {
+  for (double height : {340.0, 100.0}) {
+    SCOPED_TRACE(height);
+    const double t = height - 240;
+    camera_y = height;
+    // A skipped frame leaves the camera alone on the model-view matrix.
+    frame_skip = 3;
+    frame_number = 1;
+    ASSERT_NE(run_frame(GameOver) & FrameSkipped, 0);
+    GLdouble m[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    double eye[3];
+    to_eye(m, 0, 240 + t * 0.25, 0, eye);  // the eye itself
+    EXPECT_NEAR(eye[0], 0, 1e-3);
+    EXPECT_NEAR(eye[1], 0, 1e-3);
+    EXPECT_NEAR(eye[2], 0, 1e-3);
+    double wx, wy;
+    to_window(0, 240 - t * 5, 9600, &wx, &wy);  // the point looked at
+    EXPECT_NEAR(wx, 320, 0.01);
+    EXPECT_NEAR(wy, 240, 0.01);
+    double above_x, above_y;
+    to_window(0, 240 - t * 5 - 100, 9600, &above_x, &above_y);
+    EXPECT_NEAR(above_x, 320, 0.01);
+    EXPECT_GT(above_y, wy + 1);  // smaller y is higher on the screen
+
+    // A drawn frame ends in the overlay transform.
+    frame_skip = 2;
+    ASSERT_EQ(run_frame(GameOver) & FrameSkipped, 0);
+    to_window(0, 240, 120, &wx, &wy);
+    EXPECT_NEAR(wx, 320, 0.01);
+    EXPECT_NEAR(wy, 240, 0.01);
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    double centre[3], corner[3];
+    to_eye(m, 0, 240, 120, centre);
+    to_eye(m, 100, 300, 120, corner);
+    EXPECT_NEAR(corner[2], centre[2], 1e-3);  // square to the line of sight
+    EXPECT_NEAR(centre[2], -120, 1e-3);
+  }
+}
+
+// Start-up reads the file's options and lets them take effect.
+class StartUpTest : public TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    ASSERT_EQ(open_test_window(), 0) << SDL_GetError();
+    ASSERT_EQ(symlink(BRAXEL_BUILD_DIR "/resources", "resources"), 0);
+  }
+  void TearDown() override {
+    prefs_record = nullptr;
+    TempDirTest::TearDown();
+  }
+};
+
+TEST_F(StartUpTest, OptionsFromTheFileTakeEffect) {
+  Prefs file = {};
+  set_default_keys(&file);
+  file.music_on = 0;
+  file.object_resolution = 1;
+  file.frame_skip = 5;
+  file.texture_smoothing = 1;
+  file.coin_count = 7;
+  file.check_word = 7;
+  ASSERT_TRUE(write_file_bytes(PrefsFileName,
+                               std::string(reinterpret_cast<const char*>(&file), sizeof file)));
+  start_up();
+  EXPECT_EQ(coins, 7);
+  EXPECT_EQ(shape_detail, 1);
+  EXPECT_EQ(frame_skip, 5);
+  GLint filter = 0;
+  glBindTexture(GL_TEXTURE_2D, texture_table[0]);
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &filter);
+  EXPECT_EQ(filter, GL_LINEAR);
+  // Music off: a track is neither loaded nor played.
+  load_music("resources/BreakingNow.ogg");
+  EXPECT_EQ(music_loaded(), 0);
+  music_command(MusicPlay);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
 }

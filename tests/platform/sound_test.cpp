@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <sys/stat.h>
@@ -56,7 +57,7 @@ class SoundTest : public TempDirTest {
   }
   void TearDown() override {
     Mix_HaltChannel(-1);
-    music_command(5);
+    music_command(MusicStop);
     set_music_enabled(1);
     TempDirTest::TearDown();
   }
@@ -79,11 +80,18 @@ TEST_F(SoundTest, EffectIdsChannelsAndTheCutRule) {
     const std::string name = "resources/s" + std::to_string(n) + ".aif";
     ASSERT_TRUE(write_file_bytes(name, tone_wav(n == 1000 ? 3000 : 2000, 440 + n - 1000)));
   }
+  ASSERT_TRUE(write_file_bytes("resources/s1004.aif", "not a sound at all"));
   StdoutCapture out;
-  load_sounds(1000, 1003);
+  load_sounds(1000, 1004);
   const std::string text = out.finish();
-  EXPECT_EQ(text.rfind("Mix_LoadWAVError:2 ", 0), 0u) << text;
-  EXPECT_EQ(text.find("Mix_LoadWAVError", 5), std::string::npos) << text;
+  // One line for each file that fails, naming it: missing, then undecodable.
+  const size_t end = text.find('\n');
+  ASSERT_NE(end, std::string::npos) << text;
+  const std::string missing = text.substr(0, end + 1), broken = text.substr(end + 1);
+  EXPECT_EQ(missing.rfind("Mix_LoadWAVError:2 ", 0), 0u) << text;
+  EXPECT_NE(missing.find("resources/s1002.aif"), std::string::npos) << text;
+  EXPECT_EQ(broken.rfind("Mix_LoadWAVError:4 resources/s1004.aif", 0), 0u) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
   EXPECT_EQ(text.back(), '\n');
 
   for (int i = 0; i < SoundChannels; i++)
@@ -110,7 +118,7 @@ TEST_F(SoundTest, MusicOffLoadsAndPlaysNothing) {
   set_music_enabled(0);
   StdoutCapture out;
   load_music("song.wav");
-  music_command(2);
+  music_command(MusicPlay);
   EXPECT_EQ(out.finish(), "");
   EXPECT_EQ(music_loaded(), 0);
   EXPECT_EQ(Mix_PlayingMusic(), 0);
@@ -121,27 +129,27 @@ TEST_F(SoundTest, MusicCommandsPlayPauseResumeAndStop) {
   load_music("song.wav");
   ASSERT_EQ(music_loaded(), 1);
   EXPECT_EQ(Mix_PlayingMusic(), 0);  // loading does not start it
-  music_command(2);
+  music_command(MusicPlay);
   EXPECT_EQ(Mix_PlayingMusic(), 1);
-  music_command(1);
+  music_command(MusicPause);
   EXPECT_EQ(Mix_PausedMusic(), 1);
-  music_command(3);
+  music_command(MusicResume);
   EXPECT_EQ(Mix_PausedMusic(), 0);
-  music_command(4);
+  music_command(MusicRewind);
   music_command(99);
   EXPECT_EQ(Mix_PlayingMusic(), 1);
   // A new track stops the old one at once.
   load_music("song.wav");
   EXPECT_EQ(Mix_PlayingMusic(), 0);
-  music_command(5);
+  music_command(MusicStop);
   EXPECT_EQ(music_loaded(), 0);
 }
 
 TEST_F(SoundTest, MissingMusicIsReportedWithoutALineEnd) {
   StdoutCapture out;
   load_music("resources/none.ogg");
-  music_command(2);
+  music_command(MusicPlay);
   const std::string text = out.finish();
-  EXPECT_EQ(text.rfind("Mix_LoadMUSError (\"resources/none.ogg\")Mix_PlayMusicError(0x", 0), 0u) << text;
-  EXPECT_EQ(text.substr(text.size() - 3), ",1)");
+  // No track: the handle shows as 0x0, with one "0x" as the text reads.
+  EXPECT_EQ(text, "Mix_LoadMUSError (\"resources/none.ogg\")Mix_PlayMusicError(0x0,1)");
 }

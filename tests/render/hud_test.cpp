@@ -11,6 +11,13 @@
 #include "render/texture.h"
 #include "stage/game_state.h"
 
+// The frame-rate test sets the clock itself (the program links with
+// --wrap=SDL_GetTicks); every other test sees the real one.
+static bool clock_set = false;
+static Uint32 clock_ms = 0;
+extern "C" Uint32 __real_SDL_GetTicks();
+extern "C" Uint32 __wrap_SDL_GetTicks() { return clock_set ? clock_ms : __real_SDL_GetTicks(); }
+
 namespace {
 
 const double Tol = 0.01;
@@ -116,19 +123,23 @@ TEST_F(HudTest, PauseShowsOnlyThePauseWord) {
 }
 
 TEST_F(HudTest, FrameRateCountsTheFramesOfEach60TickSpan) {
-  auto fps = [] { return quads_seen(capture(FrontView, [] { draw_fps(112, 352, 120); })); };
-  auto quads = fps();
+  auto fps_at = [](int tick) {
+    clock_ms = static_cast<Uint32>(tick) * 17;
+    return quads_seen(capture(FrontView, [] { draw_fps(112, 352, 120); }));
+  };
+  clock_set = true;
+  auto quads = fps_at(1000);  // the first call renews the text at once
   ASSERT_EQ(text_seen(quads), "00fps");
   expect_line_at(quads, 0, 5, 112, 352, 4);
   expect_colour(quads[0], 0.9, 0.2, 0.1, 0.9);
-  const int start = tick_now();
   for (int i = 0; i < 4; i++)
-    EXPECT_EQ(text_seen(fps()), "00fps");
-  while (tick_now() < start + 60)
-    SDL_Delay(20);
-  // The first call and four more were drawn in the span that just ended.
-  EXPECT_EQ(text_seen(fps()), "05fps");
-  EXPECT_EQ(text_seen(fps()), "05fps");
+    EXPECT_EQ(text_seen(fps_at(1000 + i)), "00fps");
+  EXPECT_EQ(text_seen(fps_at(1059)), "00fps");  // 59 ticks on: the span is not over
+  // 60 ticks on: the six frames drawn in the span that just ended.
+  EXPECT_EQ(text_seen(fps_at(1060)), "06fps");
+  EXPECT_EQ(text_seen(fps_at(1119)), "06fps");
+  EXPECT_EQ(text_seen(fps_at(1120)), "02fps");
+  clock_set = false;
 }
 
 }  // namespace

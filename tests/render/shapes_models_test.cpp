@@ -1,13 +1,53 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "gl_capture.h"
 #include "gl_window.h"
 #include "render/models.h"
 #include "render/shapes.h"
 #include "render/texture.h"
+
+// What the shapes hand to OpenGL beyond what feedback reports (the program
+// links with --wrap for these calls): the diffuse colour of each shape, with
+// a feedback marker where the shape starts, and every vertex with the normal
+// current when it was given, in the shape's own coordinates.
+struct NormalAndVertex {
+  double n[3];
+  double v[3];
+};
+static std::vector<std::array<float, 4>> diffuse_seen;
+static std::vector<NormalAndVertex> normals_seen;
+static double current_normal[3];
+
+extern "C" {
+void __real_glMaterialfv(GLenum face, GLenum pname, const GLfloat* params);
+void __real_glNormal3d(GLdouble x, GLdouble y, GLdouble z);
+void __real_glVertex3d(GLdouble x, GLdouble y, GLdouble z);
+
+void __wrap_glMaterialfv(GLenum face, GLenum pname, const GLfloat* params) {
+  if (face == GL_FRONT && pname == GL_DIFFUSE) {
+    diffuse_seen.push_back({params[0], params[1], params[2], params[3]});
+    glPassThrough(static_cast<GLfloat>(diffuse_seen.size()));
+  }
+  __real_glMaterialfv(face, pname, params);
+}
+
+void __wrap_glNormal3d(GLdouble x, GLdouble y, GLdouble z) {
+  current_normal[0] = x;
+  current_normal[1] = y;
+  current_normal[2] = z;
+  __real_glNormal3d(x, y, z);
+}
+
+void __wrap_glVertex3d(GLdouble x, GLdouble y, GLdouble z) {
+  normals_seen.push_back({{current_normal[0], current_normal[1], current_normal[2]}, {x, y, z}});
+  __real_glVertex3d(x, y, z);
+}
+}
 
 namespace {
 
@@ -139,9 +179,163 @@ TEST_F(ShapesTest, FacesRunClockwiseSeenFromOutside) {
   }
 }
 
+// Every normal points out of the shape: away from a point inside it, for
+// every vertex it is given with (at the segment counts where the shape's
+// facets are fine enough for the vertex normals to lean outward everywhere).
+TEST_F(ShapesTest, NormalsPointOutward) {
+  const struct {
+    int kind;
+    double inside_z;  // a point on the shape's axis inside it
+  } shapes[] = {{ShapeSphere, 0.0}, {ShapeDome, 0.5}, {ShapeCylinder, 0.0}, {ShapeCone, 0.0}};
+  for (const auto& shape : shapes) {
+    for (int segments : {16, 32}) {
+      normals_seen.clear();
+      draw_shape(shape.kind, 0, 0, 1000, 100, 100, 1, 1, 1, segments);
+      ASSERT_FALSE(normals_seen.empty());
+      int inward = 0;
+      for (const NormalAndVertex& p : normals_seen) {
+        const double out = p.n[0] * p.v[0] + p.n[1] * p.v[1] + p.n[2] * (p.v[2] - shape.inside_z);
+        inward += out > 0 ? 0 : 1;
+      }
+      EXPECT_EQ(inward, 0) << "kind " << shape.kind << " at " << segments << " segments";
+    }
+  }
+}
+
+bool seen_vertex(double x, double y, double z) {
+  for (const NormalAndVertex& p : normals_seen)
+    if (fabs(p.v[0] - x) < 1e-6 && fabs(p.v[1] - y) < 1e-6 && fabs(p.v[2] - z) < 1e-6)
+      return true;
+  return false;
+}
+
+TEST_F(ShapesTest, TheGridsListedPointsAndTheFirstRingNormal) {
+  normals_seen.clear();
+  draw_shape(ShapeSphere, 0, 0, 0, 1, 1, 1, 1, 1, 32);
+  EXPECT_TRUE(seen_vertex(0, 0, 1));                                // the pole, row 0
+  EXPECT_TRUE(seen_vertex(1, 0, static_cast<float>(cos(1.57))));    // row 8, column 0
+  EXPECT_TRUE(seen_vertex(static_cast<float>(sin(3.14)), 0, static_cast<float>(cos(3.14))));
+  for (const NormalAndVertex& p : normals_seen)
+    EXPECT_GE(p.v[2], -0.9999988);  // row 16 stops short of the other pole
+
+  // The first side quad of a cylinder (ring points 0 to 1) faces the middle
+  // of the first step: along +x, a little toward +y, level.
+  normals_seen.clear();
+  draw_shape(ShapeCylinder, 0, 0, 0, 1, 1, 1, 1, 1, 32);
+  const NormalAndVertex* side = nullptr;
+  for (const NormalAndVertex& p : normals_seen)
+    if (side == nullptr && p.n[2] == 0.0)
+      side = &p;
+  ASSERT_NE(side, nullptr);
+  EXPECT_EQ(side->v[0], 1.0);
+  EXPECT_EQ(side->v[1], 0.0);
+  EXPECT_GT(side->n[0], 0.0);
+  EXPECT_NEAR(side->n[1] / side->n[0], tan(0.19625 / 2), 1e-4);
+}
+
 class ModelsTest : public ShapesTest {};
 
 const Rgba Tint = {1, 0, 0, 0.5};
+
+// One row per shape of a model, as the model table reads.
+struct ModelPartCase {
+  int code;
+  int kind;
+  double y;         // offset up and down (y grows downward)
+  double scale_xz;
+  double scale_y;
+  float r, g, b;
+};
+
+const ModelPartCase model_table[] = {
+    {0x10001, ShapeCylinder, 0.75, 0.25, 0.25, 0.8f, 0.3f, 0.2f},
+    {0x10001, ShapeSphere, -0.25, 1.0, 0.75, 0.1f, 0.9f, 0.2f},
+    {0x10002, ShapeCylinder, 0.75, 0.15, 0.25, 0.8f, 0.3f, 0.2f},
+    {0x10002, ShapeSphere, -0.25, 0.8, 0.75, 0.7f, 0.5f, 0.2f},
+    {0x10003, ShapeSphere, -0.25, 1.0, 0.75, 0.5f, 0.8f, 0.95f},
+    {0x10003, ShapeCylinder, 0.75, 0.25, 0.25, 0.8f, 0.3f, 0.2f},
+    {0x10004, ShapeCylinder, 0.75, 0.25, 0.25, 0.8f, 0.3f, 0.2f},
+    {0x10004, ShapeCone, 0.0, 1.5, 0.5, 0.1f, 0.9f, 0.2f},
+    {0x10004, ShapeCone, -0.5, 1.5, 0.5, 0.1f, 0.9f, 0.2f},
+    {0x10005, ShapeCylinder, 0.75, 0.25, 0.25, 0.8f, 0.3f, 0.2f},
+    {0x10005, ShapeCone, 0.0, 1.5, 0.5, 0.6f, 0.85f, 0.99f},
+    {0x10005, ShapeCone, -0.5, 1.5, 0.5, 0.6f, 0.85f, 0.99f},
+    {0x10006, ShapeDome, -0.5, 1.25, 0.5, 0.6f, 0.3f, 0.3f},
+    {0x10006, ShapeSphere, 0.25, 1.0, 0.75, 0.25f, 0.4f, 0.2f},
+    {0x10007, ShapeDome, -0.4, 1.0, 0.4, 0.8f, 0.8f, 0.5f},
+    {0x10007, ShapeCone, 0.2, 1.0, 0.8, 0.75f, 0.75f, 0.75f},
+    {0x10008, ShapeCylinder, 0.9, 1.0, 0.2, 0.7f, 0.65f, 0.2f},
+    {0x10008, ShapeCylinder, 0.0, 0.65, 0.7, 0.65f, 0.6f, 0.2f},
+    {0x10008, ShapeCylinder, -0.9, 1.0, 0.2, 0.6f, 0.55f, 0.2f},
+    {0x10009, ShapeSphere, 0.0, 1.0, 1.0, 0.65f, 0.65f, 0.6f},
+    {0x1000A, ShapeSphere, 0.0, 1.0, 0.5, 0.45f, 0.45f, 0.5f},
+    {0x1000B, ShapeSphere, 0.0, 1.0, 1.0, 0.55f, 0.75f, 0.9f},
+    {0x1000C, ShapeCylinder, 0.5, 1.0, 0.5, 0.7f, 0.65f, 0.45f},
+    {0x1000C, ShapeCylinder, -0.5, 0.65, 0.5, 0.65f, 0.6f, 0.4f},
+    {0x1000D, ShapeSphere, -0.6, 0.5, 0.2, 0.9f, 0.1f, 0.1f},
+    {0x1000D, ShapeCone, 0.2, 1.0, 0.8, 0.55f, 0.55f, 0.55f},
+};
+
+// Triangles of one shape at 8 segments (0x1000B always has 4), and how far
+// it reaches above and below its offset in units of its height scale.
+int triangles_of(int kind, int code) {
+  if (code == 0x1000B)
+    return 16;
+  const int counts[] = {0, 64, 40, 32, 16};
+  return counts[kind];
+}
+double top_of(int) { return -1.0; }
+double bottom_of(int kind) { return kind == ShapeDome ? 0.0 : 1.0; }
+
+// Each model, drawn with 100 units of scale at 8 segments, shows its shapes
+// in order: each its kind (by its triangle count), its place and size, and
+// its diffuse colour.
+TEST_F(ModelsTest, EveryModelIsItsTableRows) {
+  set_shape_detail(2);
+  for (int code = 0x10001; code <= 0x1000D; code++) {
+    SCOPED_TRACE(testing::Message() << std::hex << "model 0x" << code);
+    diffuse_seen.clear();
+    const auto prims = capture(FrontView, [&] {
+      glDisable(GL_CULL_FACE);
+      draw_model(0, 0, 1000, 100, 100, 0, &Tint, code);
+      glEnable(GL_CULL_FACE);
+    });
+    // Split the capture at the markers each shape's colour leaves.
+    std::vector<std::vector<FbPrim>> parts;
+    for (const FbPrim& p : prims) {
+      if (p.kind == FbMarker)
+        parts.emplace_back();
+      else if (!parts.empty())
+        parts.back().push_back(p);
+    }
+    std::vector<ModelPartCase> rows;
+    for (const ModelPartCase& row : model_table)
+      if (row.code == code)
+        rows.push_back(row);
+    ASSERT_EQ(parts.size(), rows.size());
+    ASSERT_EQ(diffuse_seen.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); i++) {
+      const ModelPartCase& row = rows[i];
+      SCOPED_TRACE(testing::Message() << "shape " << i);
+      EXPECT_EQ(polygon_count(parts[i]), triangles_of(row.kind, code));
+      double min_y = 1e9, max_y = -1e9, max_x = 0;
+      for (const FbPrim& p : parts[i])
+        for (const FbVertex& v : p.v) {
+          min_y = std::min(min_y, v.y);
+          max_y = std::max(max_y, v.y);
+          max_x = std::max(max_x, fabs(v.x));
+        }
+      EXPECT_NEAR(min_y, 100 * (row.y + row.scale_y * top_of(row.kind)), 0.05);
+      EXPECT_NEAR(max_y, 100 * (row.y + row.scale_y * bottom_of(row.kind)), 0.05);
+      EXPECT_NEAR(max_x, 100 * row.scale_xz, 0.05);
+      EXPECT_FLOAT_EQ(diffuse_seen[i][0], row.r);
+      EXPECT_FLOAT_EQ(diffuse_seen[i][1], row.g);
+      EXPECT_FLOAT_EQ(diffuse_seen[i][2], row.b);
+      EXPECT_FLOAT_EQ(diffuse_seen[i][3], 1.0f);
+    }
+  }
+}
+
 
 int model_triangles(int code) {
   const auto prims = capture(FrontView, [&] {

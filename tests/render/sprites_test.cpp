@@ -242,18 +242,32 @@ TEST_F(SpritesTest, LineRunsBetweenItsEndsInItsColour) {
 }
 
 TEST_F(SpritesTest, FlatQuadIsRotatedBeforeItIsScaled) {
+  // 30 degrees shows a missing rotation, a turn the wrong way and a rotation
+  // after the scaling alike: the corners (+-1, +-1) are turned first, then
+  // stretched to 40 across and 10 down.
   const Rgba colour = {0, 0, 1, 0.25};
   const auto prims =
-      capture(FrontView, [&] { draw_flat_quad(100, 100, 50, 40, 10, 90, &colour); });
+      capture(FrontView, [&] { draw_flat_quad(100, 100, 50, 40, 10, 30, &colour); });
   ASSERT_EQ(polygon_count(prims), 2);
-  // Turned a quarter first, the quad still spans 40 across and 10 down.
+  const double c = cos(30 * M_PI / 180), s = sin(30 * M_PI / 180);
+  const double corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  bool corner_seen[4] = {};
   for (const FbPrim& p : prims)
     for (const FbVertex& v : p.v) {
-      EXPECT_NEAR(fabs(v.x - 100), 40, Tol);
-      EXPECT_NEAR(fabs(v.y - 100), 10, Tol);
+      bool is_corner = false;
+      for (int k = 0; k < 4; k++) {
+        const double x = 100 + 40 * (corners[k][0] * c - corners[k][1] * s);
+        const double y = 100 + 10 * (corners[k][0] * s + corners[k][1] * c);
+        if (fabs(v.x - x) < Tol && fabs(v.y - y) < Tol)
+          is_corner = corner_seen[k] = true;
+      }
+      EXPECT_TRUE(is_corner) << v.x << ", " << v.y;
+      EXPECT_NEAR(v.z, 50, Tol);
       EXPECT_NEAR(v.b, 1.0, 1e-6);
       EXPECT_NEAR(v.a, 0.25, 1e-6);
     }
+  for (int k = 0; k < 4; k++)
+    EXPECT_TRUE(corner_seen[k]) << "corner " << k;
 }
 
 }  // namespace

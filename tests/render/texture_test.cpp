@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "render/numeric.h"
 #include "render/texture.h"
 #include "temp_dir.h"
+#include "capture_stdout.h"
 #include "driver/startup.h"
 
 // Every buffer swap of the code under test, with the grey it shows and how
@@ -110,12 +112,12 @@ TEST_F(SheetLoadingTest, CellsAreCutRowMajorWithoutFlipping) {
 TEST_F(SheetLoadingTest, RgbTexturesDropThePicturesAlpha) {
   const Picture pic = position_picture(64, 256, 4);
   ASSERT_TRUE(write_png("sky.png", pic));
-  unsigned int names[8] = {};
+  unsigned int names[3] = {77, 77, 77};
   ASSERT_EQ(load_texture_cells("sky.png", 32, 256, 2, names, GL_RGB, 0), 2);
   const TexInfo tex = read_texture(names[1]);
   EXPECT_EQ(tex.alpha_bits, 0);
   EXPECT_EQ(texels_differing(tex, pic, 32, 0), 0);
-  EXPECT_EQ(names[2], 0u);
+  EXPECT_EQ(names[2], 77u);  // entries past the count are not touched
 }
 
 TEST_F(SheetLoadingTest, SmoothFlagChoosesLinearFiltering) {
@@ -166,39 +168,50 @@ struct SheetFixture {
   int cell_w;
   int cell_h;
   int cells;
+  bool rgba;
   bool follows_setting;
 };
 
 const SheetFixture sheets[] = {
-    {"smallfont.PNG", -1, 16, 16, 128, false},
-    {"largefont.PNG", -2, 32, 32, 96, false},
-    {"chr64x64texs.PNG", 0, 64, 64, 32, true},
-    {"chr64x128texs.PNG", 32, 64, 128, 16, true},
-    {"chr128x128texs1.PNG", 48, 128, 128, 32, true},
-    {"chr128x128texs2.PNG", 80, 128, 128, 32, true},
-    {"ground.PNG", 128, 64, 64, 1, true},
-    {"sky.PNG", 144, 32, 256, 8, true},
-    {"bkBacks.PNG", 160, 128, 128, 16, true},
-    {"frBacks.PNG", 192, 128, 64, 16, true},
-    {"tavutitle02.JPG", 224, 512, 512, 1, false},
-    {"ranktitle.JPG", 225, 512, 512, 1, false},
-    {"uratite2.JPG", 226, 256, 256, 1, false},
-    {"titletexs.PNG", 227, 256, 128, 4, false},
+    {"smallfont.PNG", -1, 16, 16, 128, true, false},
+    {"largefont.PNG", -2, 32, 32, 96, true, false},
+    {"chr64x64texs.PNG", 0, 64, 64, 32, true, true},
+    {"chr64x128texs.PNG", 32, 64, 128, 16, true, true},
+    {"chr128x128texs1.PNG", 48, 128, 128, 32, true, true},
+    {"chr128x128texs2.PNG", 80, 128, 128, 32, true, true},
+    {"ground.PNG", 128, 64, 64, 1, false, true},
+    {"sky.PNG", 144, 32, 256, 8, false, true},
+    {"bkBacks.PNG", 160, 128, 128, 16, true, true},
+    {"frBacks.PNG", 192, 128, 64, 16, true, true},
+    {"tavutitle02.JPG", 224, 512, 512, 1, false, false},
+    {"ranktitle.JPG", 225, 512, 512, 1, false, false},
+    {"uratite2.JPG", 226, 256, 256, 1, false, false},
+    {"titletexs.PNG", 227, 256, 128, 4, true, false},
 };
+const int SheetCount = sizeof sheets / sizeof sheets[0];
 
-// Every sheet but the one named, each exactly eight cells wide (or as many
-// as it has), in its own picture format.
+// The fixture picture of sheet k: eight cells wide (or as many as it has),
+// every pixel telling its position, with alpha, and marked with k in the
+// bits of blue that the position leaves free, so that a texture read back
+// tells which file it came from.
+Picture sheet_picture(int k) {
+  const SheetFixture& s = sheets[k];
+  const int per_row = s.cells < 8 ? s.cells : 8;
+  const int rows = (s.cells + per_row - 1) / per_row;
+  Picture pic = position_picture(per_row * s.cell_w, rows * s.cell_h, 4);
+  const uint8_t mark = static_cast<uint8_t>(((k & 3) << 2) | ((k >> 2) << 6));
+  for (size_t i = 2; i < pic.pixels.size(); i += 4)
+    pic.pixels[i] |= mark;
+  return pic;
+}
+
+// Every sheet but the one named.
 void write_resources(const std::string& missing) {
   mkdir("resources", 0755);
-  for (const SheetFixture& s : sheets) {
-    if (missing == s.file)
-      continue;
-    const int per_row = s.cells < 8 ? s.cells : 8;
-    const int rows = (s.cells + per_row - 1) / per_row;
-    const bool rgb = s.first_slot == 128 || s.first_slot == 144 ||
-                     (s.first_slot >= 224 && s.first_slot <= 226);
-    ASSERT_TRUE(write_png(std::string("resources/") + s.file,
-                          position_picture(per_row * s.cell_w, rows * s.cell_h, rgb ? 3 : 4)));
+  for (int k = 0; k < SheetCount; k++) {
+    if (missing != sheets[k].file) {
+      ASSERT_TRUE(write_png(std::string("resources/") + sheets[k].file, sheet_picture(k)));
+    }
   }
 }
 
@@ -219,11 +232,16 @@ void clear_tables() {
     n = 0;
 }
 
-TEST_F(SheetLoadingTest, LoadTexturesFillsTheSlotMapAndSkipsAMissingSheet) {
+TEST_F(SheetLoadingTest, AMissingSheetIsNamedAndLeavesOnlyItsSlotsEmpty) {
   write_resources("sky.PNG");
   clear_tables();
   set_shape_detail(1);
-  EXPECT_EQ(load_textures(), 0);
+  StdoutCapture out;
+  load_textures();
+  const std::string printed = out.finish();
+  EXPECT_EQ(printed.rfind("Cannot load the picture sheet resources/sky.PNG", 0), 0u) << printed;
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+  EXPECT_EQ(printed.back(), '\n');
   EXPECT_EQ(shape_detail, 4);
   EXPECT_EQ(sin256(64), 1.0);
 
@@ -232,16 +250,13 @@ TEST_F(SheetLoadingTest, LoadTexturesFillsTheSlotMapAndSkipsAMissingSheet) {
     for (int i = 0; i < s.cells; i++) {
       if (s.first_slot >= 0)
         used[s.first_slot + i] = true;
-      const unsigned int name = name_of(s, i);
-      if (s.first_slot == 144) {
-        EXPECT_EQ(name, 0u) << s.file << " cell " << i;
-        continue;
-      }
-      ASSERT_NE(name, 0u) << s.file << " cell " << i;
-      const TexInfo tex = read_texture(name);
-      EXPECT_EQ(tex.w, s.cell_w) << s.file;
-      EXPECT_EQ(tex.h, s.cell_h) << s.file;
-      EXPECT_EQ(tex.min_filter, GL_NEAREST) << s.file;
+      if (s.first_slot == 144)
+        EXPECT_EQ(name_of(s, i), 0u) << s.file << " cell " << i;
+      else
+        EXPECT_NE(name_of(s, i), 0u) << s.file << " cell " << i;
+    }
+    if (s.first_slot != 144) {  // no smoothing setting: nearest texel throughout
+      EXPECT_EQ(read_texture(name_of(s, 0)).min_filter, GL_NEAREST) << s.file;
     }
   }
   for (int slot = 0; slot < 256; slot++) {
@@ -249,29 +264,34 @@ TEST_F(SheetLoadingTest, LoadTexturesFillsTheSlotMapAndSkipsAMissingSheet) {
       EXPECT_EQ(texture_table[slot], 0u) << "slot " << slot;
     }
   }
-
-  // Slot 57 is cell 9 of the first 128 x 128 sheet: pixel (128, 128).
-  const TexInfo tex = read_texture(texture_table[57]);
-  EXPECT_EQ(texels_differing(tex, position_picture(1024, 512, 4), 128, 128), 0);
-  EXPECT_EQ(read_texture(texture_table[128]).alpha_bits, 0);
-  EXPECT_GT(read_texture(texture_table[227]).alpha_bits, 0);
 }
 
-TEST_F(SheetLoadingTest, SmoothingSettingAppliesToAllButFontsAndTitles) {
+// Each slot holds the right cell of the right file, in the sheet's format,
+// with the sheet's filter under a smoothing setting of 1.
+TEST_F(SheetLoadingTest, EverySheetGoesToItsSlotsInItsFormatAndFilter) {
   write_resources("");
   clear_tables();
   Prefs prefs = {};
   prefs.texture_smoothing = 1;
   prefs_record = &prefs;
   load_textures();
-  for (const SheetFixture& s : sheets) {
-    const TexInfo tex = read_texture(name_of(s, 0));
-    const int expected = s.follows_setting ? GL_LINEAR : GL_NEAREST;
-    EXPECT_EQ(tex.min_filter, expected) << s.file;
-    EXPECT_EQ(tex.mag_filter, expected) << s.file;
+  for (int k = 0; k < SheetCount; k++) {
+    const SheetFixture& s = sheets[k];
+    const Picture pic = sheet_picture(k);
+    for (int i : {0, s.cells - 1}) {
+      ASSERT_NE(name_of(s, i), 0u) << s.file << " cell " << i;
+      const TexInfo tex = read_texture(name_of(s, i));
+      EXPECT_EQ(tex.w, s.cell_w) << s.file;
+      EXPECT_EQ(tex.h, s.cell_h) << s.file;
+      EXPECT_EQ(tex.alpha_bits > 0, s.rgba) << s.file;
+      const int filter = s.follows_setting ? GL_LINEAR : GL_NEAREST;
+      EXPECT_EQ(tex.min_filter, filter) << s.file;
+      EXPECT_EQ(tex.mag_filter, filter) << s.file;
+      EXPECT_EQ(texels_differing(tex, pic, (i % 8) * s.cell_w, (i / 8) * s.cell_h), 0)
+          << s.file << " cell " << i;
+    }
   }
 }
-
 TEST_F(SheetLoadingTest, ScreenDarkensStepByStepWhileTheSheetsLoad) {
   write_resources("");
   clear_tables();

@@ -1,5 +1,7 @@
 #include "fake_input.h"
 
+#include <gtest/gtest.h>
+
 #include "screen.h"
 
 #include <X11/Xlib.h>
@@ -7,6 +9,7 @@
 #include <X11/keysym.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 
@@ -101,3 +104,30 @@ DelayedKey::~DelayedKey() {
   if (thread_.joinable())
     thread_.join();
 }
+
+namespace {
+
+// The cases of one program share an X server one after another: a case that
+// ended with a key still pressed (a failed assertion, a crash) must not leave
+// it held for the next one. Releases every key the server has down.
+class ReleaseKeysLeftDown : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (getenv("BRAXEL_XVFB_STATE") == nullptr)
+      return;  // not on a test server of our own: leave the keyboard alone
+    Display* dpy = test_display();
+    if (dpy == nullptr)
+      return;
+    char keys[32];
+    XQueryKeymap(dpy, keys);
+    for (int code = 8; code < 256; code++)
+      if (keys[code / 8] & (1 << (code % 8)))
+        XTestFakeKeyEvent(dpy, static_cast<unsigned int>(code), False, CurrentTime);
+    XSync(dpy, False);
+  }
+};
+
+::testing::Environment* const release_keys_left_down =
+    ::testing::AddGlobalTestEnvironment(new ReleaseKeysLeftDown);
+
+}  // namespace

@@ -77,5 +77,5 @@ extern const int pattern_row_count;
 extern const int chord_intervals[QualityCount][4];  // -1 pads triads
 extern const int mode_scales[4][7];
 
-const int kTrackCount = 15;
+const int kTrackCount = 15;  // entries 1..15 of the game's music table
 extern const TrackPlan track_plans[kTrackCount];
