@@ -56,7 +56,7 @@ const Edit edits[] = {
     {7, "1560   StageEndCue", "1500   StageEndCue", "tick", "between ticks 1520 and 21000", 1},
     {5, "look=TrackNowWeDance", "look=TrackBgm00", "", "open with a MusicCue", 1},
     {0, "param1=100", "param1=101", "", "entry 2 of stage 0 is fixed", 1},
-    {4, "3500   Mover            look=FlagAndStar pos=0,200,5200 vel=0,0,-24\n", "", "", "has 14 entries", 0},
+    {4, "3500   StillSprite      look=FlagAndStar pos=0,-250,5800\n", "", "", "has 14 entries", 0},
     {5, "65000  TallFigure       start_age=1", "65000  TallFigure       start_age=2", "", "terminator", 1},
     {4, "3900   StageEndCue", "3900   SoundCue   ", "type", "must be a StageEndCue", 1},
 };

@@ -52,7 +52,7 @@ TEST(StageDesign, EveryTypeWithABehaviourAppears) {
     if (seen.count(m.maker)) seen.insert(m.made);
   for (int t = 1; t <= LastObjectType; t++) {
     const TypeInfo* info = type_info(t);
-    if (info->role == RoleNone || t == StillSprite || t == ScatterSpawnerAlt) continue;  // no behaviour of their own
+    if (info->role == RoleNone) continue;  // 36 and 39: nothing of their own
     EXPECT_TRUE(seen.count(t)) << info->name << " appears nowhere";
   }
 }

@@ -185,4 +185,5 @@ TEST_F(StageData, TimelinePictureMarksTheBossAndTheEnd) {
   EXPECT_GT(red, 100);
   EXPECT_GE(black_columns, 2);
   cairo_surface_destroy(s);
+  release_timeline_fonts();
 }

@@ -82,11 +82,13 @@ int main(int argc, char** argv) {
         builtin_rows_text(table);
     ok &= write_if_changed(builtin_path, text);
   }
-  if (!timeline_dir.empty())
+  if (!timeline_dir.empty()) {
     for (const SourceStage& s : stages) {
       std::string png = timeline_dir + "/stage" + std::to_string(s.stage) + ".png";
       ok &= draw_timeline(s.stage, table[s.stage], (int)s.entries.size(), png.c_str());
     }
+    release_timeline_fonts();
+  }
   if (!ok) {
     std::fprintf(stderr, "braxel_stagec: could not write every output\n");
     return 1;

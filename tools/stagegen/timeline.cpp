@@ -1,6 +1,7 @@
 #include "timeline.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,7 @@ const int TrailBoardsAge = 380;
 const int TrailBlastFirstAge = 600;
 const int TrailBlastLastAge = 2900;
 const int TrailRiderBackAge = TrailBoardsAge + 2751;
+const int ContactLastStageCode = 8;
 
 struct Colour {
   double r, g, b;
@@ -278,6 +280,23 @@ int draw_timeline(int stage, const SpawnEntry* records, int count, const char* p
     cairo_rectangle(cr, x0, PlotTop, x1 - x0, PlotBottom - PlotTop);
     cairo_fill(cr);
   }
+  // After the last-stage contact the player's all-clear phase shows its
+  // messages at fixed stage ticks.
+  for (int i = 0; i < used; i++) {
+    if (records[i].type != ContactCue || records[i].look != ContactLastStageCode) continue;
+    const struct {
+      int first, last;
+      const char* text;
+    } windows[] = {{360, 1500, "congratulations"}, {1560, 1760, "Advanced mission"}};
+    for (const auto& w : windows) {
+      cairo_set_source_rgba(cr, 0.2, 0.7, 0.8, 0.15);
+      cairo_rectangle(cr, sc.x(w.first), PlotTop, sc.x(w.last) - sc.x(w.first), PlotBottom - PlotTop);
+      cairo_fill(cr);
+      cairo_set_source_rgb(cr, 0.1, 0.4, 0.5);
+      text_at(cr, sc.x(w.first) + 4, PlotBottom - 8, 11, w.text);
+    }
+    break;
+  }
   // The dragon's scripted ride, from its own timetable of ages.
   for (int i = 0; i < used; i++) {
     const SpawnEntry& e = records[i];
@@ -367,4 +386,9 @@ int draw_timeline(int stage, const SpawnEntry* records, int count, const char* p
   cairo_status_t st = cairo_surface_write_to_png(surface, png_path);
   cairo_surface_destroy(surface);
   return st == CAIRO_STATUS_SUCCESS;
+}
+
+void release_timeline_fonts() {
+  cairo_debug_reset_static_data();
+  FcFini();
 }

@@ -5,3 +5,6 @@
 
 // Writes a PNG of stage's used records (count of them). 1 on success.
 int draw_timeline(int stage, const SpawnEntry* records, int count, const char* png_path);
+// Releases the fonts the pictures loaded (fontconfig's caches); call once
+// when no more pictures follow.
+void release_timeline_fonts();
