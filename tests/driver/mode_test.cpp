@@ -25,6 +25,7 @@
 #include "render/texture.h"
 #include "stage/game_start.h"
 #include "stage/game_state.h"
+#include "stage/schedule.h"
 #include "temp_dir.h"
 
 class ModeTest : public GlWindowTest {
@@ -187,6 +188,7 @@ TEST_F(ModeTest, PauseIsAllowedAfterStageTick120AndHoldsTheMusicUntilPlayResumes
   start_a_track();
   ASSERT_TRUE(fake_key(SDLK_SPACE, true));
   stage_tick = 119;
+  next_spawn_tick = 65000;  // the timetable's own music cues stay out of it
   {
     DelayedKey release(SDLK_SPACE, false, 200);  // should it pause, it ends
     EXPECT_EQ(mode_step(Play) & ModeMask, Play);  // the tick made it 120: not yet
