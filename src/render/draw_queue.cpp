@@ -84,8 +84,8 @@ static void draw_item(const DrawItem& item) {
 void flush_draw_queue(int skip) {
   // Past 128 the newest items have replaced the oldest, and all slots are live.
   const int count = queued_count < DrawQueueSize ? queued_count : DrawQueueSize;
-  sort_by_depth(depth_keys, draw_order, 0, count - 1);
   if (skip == 0 && count > 0) {
+    sort_by_depth(depth_keys, draw_order, 0, count - 1);
     begin_quad_run();
     for (int p = count - 1; p >= 0; p--)
       draw_item(draw_items[draw_order[p]]);
