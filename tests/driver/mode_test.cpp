@@ -215,6 +215,15 @@ TEST_F(ModeTest, PauseIsAllowedAfterStageTick120AndHoldsTheMusicUntilPlayResumes
   EXPECT_EQ(Mix_PausedMusic(), 1);
 }
 
+TEST_F(ModeTest, TheAttractSequenceStopsAndReleasesTheMusic) {
+  start_a_track();
+  EXPECT_EQ(mode_step(AttractReset) & ModeMask, Attract);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);  // the reset frame only sets the sequence back
+  EXPECT_EQ(mode_step(0) & ModeMask, Attract);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_EQ(music_loaded(), 0);
+}
+
 // Where a model-view matrix takes a world point, in eye coordinates.
 void to_eye(const GLdouble m[16], double x, double y, double z, double eye[3]) {
   for (int r = 0; r < 3; r++)
