@@ -7,6 +7,7 @@
 #include "platform/sound.h"
 #include "platform/sound_ids.h"
 #include "render/numeric.h"
+#include "render/palette.h"
 #include "render/sprites.h"
 #include "render/texture.h"
 #include "render/vec.h"
@@ -48,9 +49,7 @@ static const double LogoTurnPerFrame = 2.0;
 // "Press START " blinks: shown while this bit of the counter is set.
 static const int PromptBlinkBit = 32;
 
-static const Rgba White = {1.0, 1.0, 1.0, 1.0};
 static const Rgba Dimmed = {0.3, 0.3, 0.3, 1.0};
-static const Rgba Cyan = {0.4, 0.9, 0.9, 0.9};
 
 struct AttractText {
   const char* text;

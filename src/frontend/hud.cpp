@@ -4,6 +4,7 @@
 
 #include "driver/game_mode.h"
 #include "platform/clock.h"
+#include "render/palette.h"
 #include "render/sprites.h"
 #include "render/vec.h"
 #include "stage/game_state.h"
@@ -17,11 +18,6 @@ static const int FpsPeriodTicks = 60;
 static const char LifeIcon = static_cast<char>(0x8A);
 static const int MaxLifeIcons = 16;
 
-static const Rgba Cyan = {0.4, 0.9, 0.9, 0.9};
-static const Rgba Green = {0.1, 0.9, 0.2, 0.9};
-static const Rgba White = {1.0, 1.0, 1.0, 1.0};
-static const Rgba Grey = {0.6, 0.6, 0.6, 0.9};
-static const Rgba Red = {0.9, 0.2, 0.1, 0.9};
 
 struct HudText {
   const char* label;

@@ -5,6 +5,7 @@
 #include "frontend/attract.h"
 #include "platform/clock.h"
 #include "prefs/prefs.h"
+#include "render/palette.h"
 #include "render/sprites.h"
 #include "render/vec.h"
 #include "stage/game_state.h"
@@ -34,10 +35,6 @@ static const PageText LatestDate = {24.0, 216.0, 6.0};
 static const double RowStep = 20.0;
 
 static const Rgba Backdrop = {0.2, 0.2, 0.2, 1.0};
-static const Rgba Cyan = {0.4, 0.9, 0.9, 0.9};
-static const Rgba Red = {0.9, 0.2, 0.1, 0.9};
-static const Rgba Yellow = {0.99, 0.99, 0.3, 0.99};
-static const Rgba Green = {0.1, 0.9, 0.2, 0.9};
 
 // One score and its date; the row entered last is red. A date field from the
 // file may lack its NUL, so at most its first 31 characters are shown.

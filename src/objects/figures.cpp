@@ -7,13 +7,13 @@
 #include "platform/sound_ids.h"
 #include "render/draw_queue.h"
 #include "render/numeric.h"
+#include "render/palette.h"
 #include "render/sprites.h"
 #include "stage/effects.h"
 #include "stage/game_state.h"
 
 namespace {
 
-const Rgba White = {1.0, 1.0, 1.0, 1.0};
 // Figures farther than this from the player are hidden (all but the
 // tethered one), and shrink to nothing there.
 const double FarthestShown = 5000.0;

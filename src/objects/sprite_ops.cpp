@@ -6,6 +6,7 @@
 #include "platform/sound_ids.h"
 #include "render/draw_queue.h"
 #include "render/numeric.h"
+#include "render/palette.h"
 #include "render/texture.h"
 #include "stage/effects.h"
 #include "stage/game_state.h"
@@ -14,7 +15,6 @@
 namespace {
 
 const Vec3 Zero = {0.0, 0.0, 0.0};
-const Rgba White = {1.0, 1.0, 1.0, 1.0};
 // The muzzle flash shows from this many ticks before each shot...
 const int FlashLead = 12;
 // ...until the remainder passes this.

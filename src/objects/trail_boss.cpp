@@ -6,6 +6,7 @@
 
 #include "render/draw_queue.h"
 #include "render/numeric.h"
+#include "render/palette.h"
 #include "render/sprites.h"
 #include "render/texture.h"
 #include "stage/game_state.h"
@@ -68,7 +69,6 @@ const int HeadRoaring = 110;
 const int DrumPicture = 109;
 const int JointPicture = 26;  // + 1 end on
 const int TailPicture = 24;   // + 1 end on
-const Rgba White = {1, 1, 1, 1};
 
 void run_timetable(Actor* a, SpriteFrame* f) {
   for (int i = 0; i < TimetableRows; i++) {

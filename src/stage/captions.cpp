@@ -1,5 +1,6 @@
 #include "stage/scenery.h"
 
+#include "render/palette.h"
 #include "render/sprites.h"
 #include "stage/game_state.h"
 #include "stage/player.h"
@@ -20,12 +21,6 @@ static const StageCaption stage_captions[8] = {
     {"Intermission ", "Endless Road"},
 };
 
-static const Rgba White = {1.0, 1.0, 1.0, 1.0};
-static const Rgba Grey = {0.6, 0.6, 0.6, 0.9};
-static const Rgba Red = {0.9, 0.2, 0.1, 0.9};
-static const Rgba Orange = {0.9, 0.5, 0.1, 0.9};
-static const Rgba Yellow = {0.99, 0.99, 0.3, 0.99};
-static const Rgba Cyan = {0.4, 0.9, 0.9, 0.9};
 static const double CaptionZ = 120.0;
 static const double Large = 8.0;
 static const double Small = 4.0;

@@ -4,6 +4,7 @@
 #include "platform/sound_ids.h"
 #include "render/draw_queue.h"
 #include "render/numeric.h"
+#include "render/palette.h"
 #include "render/sprites.h"
 #include "render/texture.h"
 #include "stage/controls.h"
@@ -56,7 +57,6 @@ enum PlayerSprite {
   AfterImageSprite = 16
 };
 
-static const Rgba White = {1.0, 1.0, 1.0, 1.0};
 static const Rgba MuzzleRed = {0.9, 0.2, 0.1, 0.9};
 
 // The working values of one update.

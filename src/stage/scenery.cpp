@@ -2,6 +2,7 @@
 
 #include "render/ground.h"
 #include "render/numeric.h"
+#include "render/palette.h"
 #include "render/sprites.h"
 #include "render/texture.h"
 #include "stage/game_state.h"
@@ -24,7 +25,6 @@ static const StageLook stage_looks[8] = {
     {147, 160, 192, {0.4, 0.7, 0.3, 1.0}},
 };
 
-static const Rgba White = {1.0, 1.0, 1.0, 1.0};
 static const int GroundSlot = 128;
 static const int PanoramaTiles = 6;
 static const int PanoramaPictures = 4;

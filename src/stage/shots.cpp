@@ -4,6 +4,7 @@
 #include "platform/sound_ids.h"
 #include "render/draw_queue.h"
 #include "render/numeric.h"
+#include "render/palette.h"
 #include "render/texture.h"
 #include "stage/game_state.h"
 
@@ -58,7 +59,6 @@ int fire_player_shot(double x, double y, double z) {
 }
 
 static void draw_shot_sprite(const Actor& shot, int sprite) {
-  static const Rgba White = {1.0, 1.0, 1.0, 1.0};
   queue_draw(shot.pos.x, shot.pos.y, shot.pos.z - 10.0, ShotWidth, ShotHeight, 10.0 * shot.age,
              &White, static_cast<int>(texture_table[sprite]), 0);
 }
