@@ -12,6 +12,8 @@ case "$build" in /*) ;; *) build=$repo/$build ;; esac
 args=()
 if [ "${SANITIZE:-0}" = 1 ]; then
   args+=(-DBRAXEL_SANITIZE=ON -DBRAXEL_BENCH=OFF -DBRAXEL_RESOURCE_SOURCE="$repo/build/resources")
+  # -O1, as the sanitizers recommend: much quicker to build than -O2.
+  args+=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG")
   export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
