@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "audio_files.h"
 #include "platform/sound.h"
@@ -67,9 +68,12 @@ TEST(MusicFiles, MidiTracksAreStandardMidiFilesWithDrumsAndInstruments) {
 }
 
 TEST(MusicFiles, TracksAreAllDifferent) {
+  std::vector<std::vector<unsigned char>> tracks(MusicTracks);
+  for (int i = 1; i < MusicTracks; ++i)
+    tracks[i] = read_bytes(track_path(i));
   for (int i = 1; i < MusicTracks; ++i)
     for (int j = i + 1; j < MusicTracks; ++j)
-      EXPECT_NE(read_bytes(track_path(i)), read_bytes(track_path(j))) << music_names[i] << " " << music_names[j];
+      EXPECT_NE(tracks[i], tracks[j]) << music_names[i] << " " << music_names[j];
 }
 
 }  // namespace
