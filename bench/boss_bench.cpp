@@ -86,11 +86,7 @@ int open_window() {
   if (opened)
     return 0;
   opened = 1;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0)
-    return -1;
-  const int bpp = SDL_GetVideoInfo()->vfmt->BitsPerPixel;
-  request_gl_attributes(bpp);
-  if (SDL_SetVideoMode(640, 480, bpp, SDL_OPENGL) == nullptr)
+  if (open_gl_window() != 0)
     return -1;
   set_gl_rest_state();
   if (load_textures() < 0)

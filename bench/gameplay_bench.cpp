@@ -36,15 +36,6 @@ namespace {
 
 Prefs record;
 
-int open_window() {
-  if (SDL_Init(SDL_INIT_VIDEO) < 0)
-    return -1;
-  const int bpp = SDL_GetVideoInfo()->vfmt->BitsPerPixel;
-  request_gl_attributes(bpp);
-  if (SDL_SetVideoMode(640, 480, bpp, SDL_OPENGL) == nullptr)
-    return -1;
-  return 0;
-}
 
 // The sprite types of a busy stage, with their pictures.
 struct SpriteCast {
@@ -309,7 +300,7 @@ BENCHMARK(BM_HeapAllocations)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kM
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (open_window() != 0) {
+  if (open_gl_window() != 0) {
     fprintf(stderr, "gameplay_bench: no OpenGL window: %s\n", SDL_GetError());
     return 1;
   }

@@ -15,11 +15,7 @@
 #include "render/texture.h"
 
 static int open_window() {
-  if (SDL_Init(SDL_INIT_VIDEO) < 0)
-    return -1;
-  const int bpp = SDL_GetVideoInfo()->vfmt->BitsPerPixel;
-  request_gl_attributes(bpp);
-  if (SDL_SetVideoMode(640, 480, bpp, SDL_OPENGL) == nullptr)
+  if (open_gl_window() != 0)
     return -1;
   set_gl_rest_state();
   build_shape_tables();

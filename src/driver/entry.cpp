@@ -27,6 +27,14 @@ void request_gl_attributes(int bpp) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
+int open_gl_window() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_Init(SDL_INIT_VIDEO) < 0)
+    return -1;
+  const int bpp = SDL_GetVideoInfo()->vfmt->BitsPerPixel;
+  request_gl_attributes(bpp);
+  return SDL_SetVideoMode(640, 480, bpp, SDL_OPENGL) == nullptr ? -1 : 0;
+}
+
 Uint32 frame_wait(Uint32 elapsed, int result) {
   Uint32 wait = FramePeriodMs - elapsed;
   if (wait > FramePeriodMs || (result & FrameSkipped) != 0)

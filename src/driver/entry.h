@@ -10,6 +10,9 @@ int run_game(Uint32 video_flags);
 // Asks for 8 bits a colour channel, a depth buffer of the desktop's colour
 // depth bpp, and double buffering, before the video mode is opened.
 void request_gl_attributes(int bpp);
+// For tests, tools and benchmarks: starts SDL's video if it is not running and
+// opens a 640x480 OpenGL window at the desktop's depth; 0, or -1 on failure.
+int open_gl_window();
 
 // How long to wait after a frame that took elapsed ms and returned result.
 Uint32 frame_wait(Uint32 elapsed, int result);

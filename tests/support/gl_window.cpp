@@ -10,11 +10,7 @@ int open_test_window() {
   static int opened = 0;
   if (opened)
     return 0;
-  if (SDL_Init(SDL_INIT_VIDEO) < 0)
-    return -1;
-  const int bpp = SDL_GetVideoInfo()->vfmt->BitsPerPixel;
-  request_gl_attributes(bpp);
-  if (SDL_SetVideoMode(640, 480, bpp, SDL_OPENGL) == nullptr)
+  if (open_gl_window() != 0)
     return -1;
   atexit(SDL_Quit);
   opened = 1;
