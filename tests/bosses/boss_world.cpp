@@ -10,24 +10,6 @@
 #include "stage/game_state.h"
 #include "stage/shots.h"
 
-std::vector<QueuedQuad> queued;
-std::vector<int> sounds;
-
-extern "C" {
-void __real__Z10queue_drawddddddPK4Rgbaii(double x, double y, double z, double sx, double sy,
-                                          double angle, const Rgba* tint, int picture, int kind);
-void __wrap__Z10queue_drawddddddPK4Rgbaii(double x, double y, double z, double sx, double sy,
-                                          double angle, const Rgba* tint, int picture, int kind) {
-  queued.push_back({x, y, z, sx, sy, picture});
-  __real__Z10queue_drawddddddPK4Rgbaii(x, y, z, sx, sy, angle, tint, picture, kind);
-}
-int __real__Z10play_soundi(int id);
-int __wrap__Z10play_soundi(int id) {
-  sounds.push_back(id);
-  return __real__Z10play_soundi(id);
-}
-}
-
 int picture_of_slot(int n) { return 1000 + n; }
 
 void BossWorld::SetUp() {
@@ -52,8 +34,8 @@ void BossWorld::SetUp() {
   reset_random();
   for (int n = 0; n < TextureSlots; n++)
     texture_table[n] = static_cast<unsigned int>(picture_of_slot(n));
-  queued.clear();
-  sounds.clear();
+  perform_recorded_calls = true;
+  clear_records();
 }
 
 int BossWorld::spawn(int type, int look, int age, Vec3 pos, Vec3 vel, Vec3 aux) {

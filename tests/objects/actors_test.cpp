@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "objects/actors.h"
-#include "recorder.h"
+#include "objects_fixture.h"
 #include "stage/game_state.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "platform/sound_ids.h"
-#include "recorder.h"
+#include "objects_fixture.h"
 #include "stage/game_state.h"
 
 namespace {

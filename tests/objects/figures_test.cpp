@@ -6,7 +6,7 @@
 #include "objects/figures.h"
 #include "platform/clock.h"
 #include "platform/sound_ids.h"
-#include "recorder.h"
+#include "objects_fixture.h"
 #include "render/numeric.h"
 #include "stage/effects.h"
 #include "stage/game_state.h"

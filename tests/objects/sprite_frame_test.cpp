@@ -4,7 +4,7 @@
 #include "objects/sprite_destruction.h"
 #include "objects/sprite_object.h"
 #include "platform/sound_ids.h"
-#include "recorder.h"
+#include "objects_fixture.h"
 #include "render/texture.h"
 #include "stage/effects.h"
 #include "stage/game_state.h"

@@ -6,7 +6,7 @@
 #include "objects/actors.h"
 #include "objects/sprite_object.h"
 #include "platform/sound_ids.h"
-#include "recorder.h"
+#include "objects_fixture.h"
 #include "render/texture.h"
 #include "stage/effects.h"
 #include "stage/game_state.h"

@@ -3,7 +3,7 @@
 #include "objects/actors.h"
 #include "objects/upkeep.h"
 #include "platform/sound_ids.h"
-#include "recorder.h"
+#include "objects_fixture.h"
 #include "stage/game_state.h"
 #include "stage/shots.h"
 
