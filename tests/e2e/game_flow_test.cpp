@@ -7,12 +7,13 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "game_process.h"
+#include "timetable_file.h"
 
 namespace {
 
@@ -22,61 +23,13 @@ const size_t ScoresAt = 0x624;
 const size_t DatesAt = 0x64C;
 const size_t CheckWordAt = 0x78C;
 
-const int Stages = 8;
-const int EntriesPerStage = 100;
-const int EntryBytes = 100;
-
-// One timetable record, written big-endian as the game reads it.
-struct Entry {
-  int32_t trigger_tick;
-  int32_t type;
-  int32_t look;
-  int32_t start_age;
-  double pos[3];
-  double vel[3];
-  double aux[3];
-  int32_t param1;
-  int32_t interval;
-  int32_t lifetime;
-};
-
-void put_be(std::string& out, const void* value, size_t size) {
-  const unsigned char* b = static_cast<const unsigned char*>(value);
-  for (size_t i = 0; i < size; i++)
-    out += static_cast<char>(b[size - 1 - i]);
-}
-
-std::string entry_bytes(const Entry& e) {
-  std::string out;
-  for (int32_t v : {e.trigger_tick, e.type, e.look, e.start_age})
-    put_be(out, &v, 4);
-  for (const double* vec : {e.pos, e.vel, e.aux})
-    for (int i = 0; i < 3; i++)
-      put_be(out, &vec[i], 8);
-  for (int32_t v : {e.param1, e.interval, e.lifetime})
-    put_be(out, &v, 4);
-  return out;
-}
-
 // Stage 0: plain bullets (type 10, picture 6) standing where the player
-// stands; every other stage holds only the closing entry that never fires.
-std::string bullet_timetable() {
-  const Entry closing = {65000, 1, 0, 1, {320, 100, 4800}, {0, 0, 0}, {320, 240, 240}, 0, 0, 0};
-  std::string file;
-  for (int s = 0; s < Stages; s++) {
-    int used = 0;
-    if (s == 0) {
-      for (int tick : {130, 400, 700, 1000}) {
-        const Entry bullet = {tick, 10, 6, 0, {0, 400, 240}, {0, 0, 0}, {0, 0, 0}, 0, 0, 0};
-        file += entry_bytes(bullet);
-        used++;
-      }
-    }
-    file += entry_bytes(closing);
-    used++;
-    file += std::string(static_cast<size_t>(EntriesPerStage - used) * EntryBytes, '\0');
-  }
-  return file;
+// stands; every other stage holds only the terminating entry.
+std::vector<SpawnEntry> bullets() {
+  std::vector<SpawnEntry> rows;
+  for (int tick : {130, 400, 700, 1000})
+    rows.push_back({tick, 10, 6, 0, {0, 400, 240}, {0, 0, 0}, {0, 0, 0}, 0, 0, 0});
+  return rows;
 }
 
 class GameFlowTest : public GameProcessTest {
@@ -84,9 +37,7 @@ class GameFlowTest : public GameProcessTest {
   // resources/ with the build's pictures, sounds and music, and our timetable.
   void make_resources() {
     ASSERT_NO_FATAL_FAILURE(link_resources({"stgseq.data"}));
-    const std::string table = bullet_timetable();
-    ASSERT_EQ(table.size(), static_cast<size_t>(Stages * EntriesPerStage * EntryBytes));
-    ASSERT_TRUE(write_file_bytes("resources/stgseq.data", table));
+    ASSERT_TRUE(write_timetable("resources/stgseq.data", bullets()));
   }
 };
 
