@@ -1,3 +1,6 @@
+// The 64 actor slots: where a spawn goes and when it is refused, the starting
+// values of the type table, links and periods kept within range, and the
+// dispatcher's frozen passes.
 #include <gtest/gtest.h>
 
 #include "objects/actors.h"

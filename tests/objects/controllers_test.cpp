@@ -1,3 +1,6 @@
+// The controllers, each run alone: spawners of every kind with their intervals,
+// the chain and its links, the ceiling, the one-shot cues and the stage-end
+// cue.
 #include <gtest/gtest.h>
 
 #include <string>

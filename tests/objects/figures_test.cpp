@@ -1,3 +1,6 @@
+// The figures drawn as lit models: riding the road, seen or not, shrinking far
+// away, leaving and paying, the tall figure's burst, and the tethered figure
+// around its parent.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,6 @@
+// The sprite frame every sprite object runs through: ageing and drawing,
+// leaving the depth range or the view, destruction and its reward, and what
+// bosses and segments leave behind.
 #include <gtest/gtest.h>
 
 #include "objects/actors.h"

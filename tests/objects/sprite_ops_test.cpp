@@ -1,3 +1,6 @@
+// The steps the sprite behaviours share: aiming and firing at the player by
+// level and period, tossed items, the blast that fills free shot entries, and
+// trails.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The upkeep of each actor every tick: contact with the player by reaction, hit
+// volumes by shape, what each shot does to a target, and the aim's lock-on.
 #include <gtest/gtest.h>
 
 #include "objects/actors.h"
