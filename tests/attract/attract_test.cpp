@@ -1,3 +1,6 @@
+// The attract sequence frame by frame: each page for its frames, the stages the
+// demonstrations play, START on the logos and on the title screen, the title's
+// logo and blinking prompt, and the coin award after a game.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,3 +1,6 @@
+// The ranking page as OpenGL receives it: the picture first, then the rows
+// sliding up with the latest entry in red, and a date field without its end
+// shown short.
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,24 +1,13 @@
 // A quiet world for the boss tests: empty actor slots, shots and effects,
-// level 1, a still road, and a record of the pictures queued and the sounds
-// played (both caught at the link).
+// level 1, a still road, and a record of the game's calls into sound, effects
+// and drawing, which are made as well.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "objects/actors.h"
-
-struct QueuedQuad {
-  double x;
-  double y;
-  double z;
-  double w;
-  double h;
-  int picture;
-};
-
-extern std::vector<QueuedQuad> queued;
-extern std::vector<int> sounds;
+#include "recorder.h"
 
 // The texture name that stands for texture slot n in these tests.
 int picture_of_slot(int n);

@@ -17,6 +17,7 @@
 #include "stage/effects.h"
 #include "stage/game_state.h"
 #include "stage/shots.h"
+#include "world_setup.h"
 
 namespace {
 
@@ -24,16 +25,7 @@ class BossGlTest : public GlWindowTest {
  protected:
   void SetUp() override {
     GlWindowTest::SetUp();
-    memset(actors, 0, sizeof(actors));
-    memset(player_shots, 0, sizeof(player_shots));
-    memset(effects, 0, sizeof(effects));
-    memset(position_history, 0, sizeof(position_history));
-    next_slot_hint = 0;
-    level = 1;
-    difficulty = 0.0;
-    world_speed = 0.0;
-    build_sine_tables();
-    reset_random();
+    set_up_boss_drawing_world();
     static bool coded = false;
     static unsigned int codes[TextureSlots];
     if (!coded) {

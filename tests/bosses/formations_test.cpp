@@ -142,7 +142,7 @@ TEST_F(FormationTest, SatelliteDiesWithItsMothershipButNotAfter512Ticks) {
   run_slot(young, 1);
   EXPECT_EQ(actors[young].type, 0);
   EXPECT_EQ(score, 3000);
-  EXPECT_EQ(sounds.back(), SndFlyerDown);
+  EXPECT_EQ(sounds_played.back(), (SoundCall{SndFlyerDown, -1}));
 
   // On its own it drifts toward the camera with the world.
   world_speed = 10.0;
@@ -168,10 +168,10 @@ TEST_F(FormationTest, FortressPhasesBombsAndTetheredFigures) {
   for (int a0 = 0; a0 < 1200; a0++) {
     const int b = count(BurstBomb);
     const int t = count(TetheredFigure);
-    queued.clear();
+    draws_queued.clear();
     run_slot(fort, 1);
     phase_after[a0] = actors[fort].phase;
-    pictures[a0] = queued.back().picture;
+    pictures[a0] = draws_queued.back().picture;
     if (count(BurstBomb) > b)
       bombs.push_back(a0);
     if (count(TetheredFigure) > t)

@@ -19,11 +19,11 @@ class TrailBossTest : public BossWorld {
     boss = spawn(TrailBoss, 108, age, pos, vel, aux);
     actors[boss].phase = phase;
   }
-  // Runs the boss alone; afterwards `queued` holds the last tick's quads.
+  // Runs the boss alone; afterwards `draws_queued` holds the last tick's quads.
   void fly(int ticks) {
     for (int i = 0; i < ticks; i++) {
       const int a0 = actors[boss].age;
-      queued.clear();
+      draws_queued.clear();
       run_slot(boss, 1);
       ASSERT_EQ(actors[boss].type, TrailBoss) << "left the world at age " << a0;
       path[a0] = actors[boss].pos;
@@ -48,21 +48,21 @@ TEST_F(TrailBossTest, BodyPartsFollowTheRecordedPath) {
   for (const Check& c : checks) {
     fly(c.age + 1 - next);
     next = c.age + 1;
-    ASSERT_EQ(queued.size(), 6u) << "five parts and the head";
+    ASSERT_EQ(draws_queued.size(), 6u) << "five parts and the head";
     for (int i = 1; i <= 5; i++) {
       const Vec3 h = head_at(c.age - 16 * i);
-      const QueuedQuad& q = queued[i - 1];
+      const QueuedDraw& q = draws_queued[i - 1];
       const bool joint = i % 2 == 1;
       EXPECT_DOUBLE_EQ(q.x, h.x) << "age " << c.age << " part " << i;
       EXPECT_DOUBLE_EQ(q.y, h.y + (joint ? 32 : 0)) << "age " << c.age << " part " << i;
       EXPECT_DOUBLE_EQ(q.z, h.z - i * c.spacing) << "age " << c.age << " part " << i;
-      EXPECT_DOUBLE_EQ(q.h, joint ? 64 : 128);
+      EXPECT_DOUBLE_EQ(q.scale_y, joint ? 64 : 128);
       if (!joint) {
         EXPECT_EQ(q.picture, picture_of_slot(109));
       }
     }
-    EXPECT_DOUBLE_EQ(queued[5].x, actors[boss].pos.x);
-    EXPECT_DOUBLE_EQ(queued[5].z, actors[boss].pos.z);
+    EXPECT_DOUBLE_EQ(draws_queued[5].x, actors[boss].pos.x);
+    EXPECT_DOUBLE_EQ(draws_queued[5].z, actors[boss].pos.z);
   }
 }
 
@@ -77,8 +77,8 @@ TEST_F(TrailBossTest, DelayedBossRecordsItsPathInTheRing) {
     EXPECT_EQ(entry.z, head_at(age).z) << "age " << age;
   }
   // At age 9 the first part stands where the head was at age -7.
-  EXPECT_DOUBLE_EQ(queued[0].x, head_at(-7).x);
-  EXPECT_DOUBLE_EQ(queued[0].z, head_at(-7).z);
+  EXPECT_DOUBLE_EQ(draws_queued[0].x, head_at(-7).x);
+  EXPECT_DOUBLE_EQ(draws_queued[0].z, head_at(-7).z);
 }
 
 // The first body part compares itself with the head: a line flying sideways shows the
@@ -100,12 +100,12 @@ TEST_F(TrailBossTest, JointPicturesFollowTheLinesDirection) {
     SetUp();
     start(500, l.pos, l.vel);  // flies straight from 500 to 600
     fly(90);
-    ASSERT_EQ(queued.size(), 6u);
-    EXPECT_EQ(queued[0].picture, picture_of_slot(l.joint));
-    EXPECT_EQ(queued[2].picture, picture_of_slot(l.joint));
-    EXPECT_EQ(queued[4].picture, picture_of_slot(l.tail));
-    EXPECT_EQ(queued[0].w, 64 * l.facing);
-    EXPECT_EQ(queued[1].w, 128 * l.facing);
+    ASSERT_EQ(draws_queued.size(), 6u);
+    EXPECT_EQ(draws_queued[0].picture, picture_of_slot(l.joint));
+    EXPECT_EQ(draws_queued[2].picture, picture_of_slot(l.joint));
+    EXPECT_EQ(draws_queued[4].picture, picture_of_slot(l.tail));
+    EXPECT_EQ(draws_queued[0].scale_x, 64 * l.facing);
+    EXPECT_EQ(draws_queued[1].scale_x, 128 * l.facing);
   }
 }
 
@@ -222,7 +222,7 @@ TEST_F(TrailBossTest, HeadRoarsFrom451To2999AndAfter10430) {
     SetUp();
     start(p.age, {0, 240, 3000}, {0, 0, 0}, {0, 0, 3000}, 1);
     fly(1);
-    EXPECT_EQ(queued.back().picture, picture_of_slot(p.slot)) << "age " << p.age;
+    EXPECT_EQ(draws_queued.back().picture, picture_of_slot(p.slot)) << "age " << p.age;
   }
 }
 

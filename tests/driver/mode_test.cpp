@@ -1,3 +1,7 @@
+// The mode machine and the frame routine in a window: Esc and START in each
+// mode, the stage-four start, scoring and level in the play tick, frame
+// skipping, the clear colour, the music held by pause, the camera, and the
+// options start-up reads from the file.
 #include <gtest/gtest.h>
 
 #include <SDL.h>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "objects/actors.h"
-#include "recorder.h"
+#include "objects_fixture.h"
 
 // A quad handed to the draw queue, with its texture slot.
 struct Drawn {

@@ -1,3 +1,5 @@
+// Entering a score into the ranking: ties go above, rows shift down, slot eight
+// takes the rest, and a date field without its end stays inside it.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,7 +1,10 @@
+// The 64 actor slots: where a spawn goes and when it is refused, the starting
+// values of the type table, links and periods kept within range, and the
+// dispatcher's frozen passes.
 #include <gtest/gtest.h>
 
 #include "objects/actors.h"
-#include "recorder.h"
+#include "objects_fixture.h"
 #include "stage/game_state.h"
 
 namespace {

@@ -1,3 +1,6 @@
+// The controllers, each run alone: spawners of every kind with their intervals,
+// the chain and its links, the ceiling, the one-shot cues and the stage-end
+// cue.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +10,7 @@
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "platform/sound_ids.h"
-#include "recorder.h"
+#include "objects_fixture.h"
 #include "stage/game_state.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "render/shapes.h"
 #include "render/texture.h"
 #include "stage/game_state.h"
+#include "world_setup.h"
 
 namespace {
 
@@ -26,18 +27,7 @@ class ObjectDrawingTest : public GlWindowTest {
  protected:
   void SetUp() override {
     GlWindowTest::SetUp();
-    build_shape_tables();
-    build_sine_tables();
-    set_shape_detail(4);
-    flush_draw_queue(-1);
-    memset(actors, 0, sizeof actors);
-    memset(texture_table, 0, sizeof texture_table);
-    next_slot_hint = 0;
-    level = 1;
-    difficulty = 0;
-    world_speed = 0;
-    world_drift = 0;
-    player_pos = {0, 400, 240};
+    set_up_object_drawing_world();
   }
   // The frame of one actor and the queue drawn, as OpenGL receives them.
   std::vector<FbPrim> draw_sprite(int slot) {

@@ -1,3 +1,6 @@
+// The figures drawn as lit models: riding the road, seen or not, shrinking far
+// away, leaving and paying, the tall figure's burst, and the tethered figure
+// around its parent.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +9,7 @@
 #include "objects/figures.h"
 #include "platform/clock.h"
 #include "platform/sound_ids.h"
-#include "recorder.h"
+#include "objects_fixture.h"
 #include "render/numeric.h"
 #include "stage/effects.h"
 #include "stage/game_state.h"

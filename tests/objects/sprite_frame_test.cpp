@@ -1,10 +1,13 @@
+// The sprite frame every sprite object runs through: ageing and drawing,
+// leaving the depth range or the view, destruction and its reward, and what
+// bosses and segments leave behind.
 #include <gtest/gtest.h>
 
 #include "objects/actors.h"
 #include "objects/sprite_destruction.h"
 #include "objects/sprite_object.h"
 #include "platform/sound_ids.h"
-#include "recorder.h"
+#include "objects_fixture.h"
 #include "render/texture.h"
 #include "stage/effects.h"
 #include "stage/game_state.h"

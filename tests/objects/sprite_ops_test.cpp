@@ -1,3 +1,6 @@
+// The steps the sprite behaviours share: aiming and firing at the player by
+// level and period, tossed items, the blast that fills free shot entries, and
+// trails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +9,7 @@
 #include "objects/actors.h"
 #include "objects/sprite_object.h"
 #include "platform/sound_ids.h"
-#include "recorder.h"
+#include "objects_fixture.h"
 #include "render/texture.h"
 #include "stage/effects.h"
 #include "stage/game_state.h"

@@ -22,6 +22,7 @@
 #include "stage/scenery.h"
 #include "stage/schedule.h"
 #include "stage/shots.h"
+#include "world_setup.h"
 
 namespace {
 
@@ -38,18 +39,9 @@ class StageFlowTest : public GlWindowTest {
       install_coded_font(small_font_glyphs, SmallFontGlyphs);
       ready = true;
     }
-    build_shape_tables();
-    build_sine_tables();
-    flush_draw_queue(-1);
-    memset(actors, 0, sizeof actors);
-    memset(player_shots, 0, sizeof player_shots);
-    memset(effects, 0, sizeof effects);
-    next_slot_hint = 0;
-    last_dispatch_tick = 0;
-    player_contact = 0;
+    set_up_stage_flow_world();
     set_control_source(no_controls);
     // Two quiet stages: only the rows a test adds.
-    use_builtin_schedule();
     for (int s = 0; s < 2; s++)
       for (SpawnEntry& e : spawn_schedule[s])
         e = SpawnEntry{INT_MAX, 0, 0, 0, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, 0, 0};

@@ -1,9 +1,11 @@
+// The upkeep of each actor every tick: contact with the player by reaction, hit
+// volumes by shape, what each shot does to a target, and the aim's lock-on.
 #include <gtest/gtest.h>
 
 #include "objects/actors.h"
 #include "objects/upkeep.h"
 #include "platform/sound_ids.h"
-#include "recorder.h"
+#include "objects_fixture.h"
 #include "stage/game_state.h"
 #include "stage/shots.h"
 

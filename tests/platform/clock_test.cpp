@@ -1,3 +1,6 @@
+// The clock and the text helpers: ticks of 17 ms, zero-padded digits within
+// nine places, the date as YY/MM/DD, and random numbers that repeat from a
+// fixed start.
 #include <gtest/gtest.h>
 
 #include <cstring>

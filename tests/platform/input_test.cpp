@@ -1,3 +1,5 @@
+// The input tests with real key presses: directions that cancel and combine,
+// buttons through the bindings, key codes out of range, the digit 4, and Esc.
 #include <gtest/gtest.h>
 
 #include "fake_input.h"

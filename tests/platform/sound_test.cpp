@@ -1,3 +1,6 @@
+// Sound effects and music through SDL_mixer on the dummy driver: the mixer
+// opened as asked, effect ids and channels with the cut rule, music off, the
+// music commands and a missing track's message.
 #include <gtest/gtest.h>
 
 #include <SDL.h>

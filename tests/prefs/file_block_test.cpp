@@ -1,3 +1,6 @@
+// The file layer as the game uses it: whole files loaded and saved, created,
+// empty, too large, damaged or not writable, saved through links and folder
+// permissions, and a failed write that leaves the old file whole.
 #include <gtest/gtest.h>
 
 #include <grp.h>

@@ -1,3 +1,6 @@
+// The draw queue as OpenGL receives it: farthest first with the tie order of
+// its sort, a dropped queue, empty pictures, a model's shadow, and the latest
+// 128 items kept.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 

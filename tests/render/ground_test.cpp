@@ -1,3 +1,6 @@
+// Ground and ceiling strips as OpenGL receives them: a textured square between
+// two darker flanks, the colour darkened in place, ceilings mirrored, both seen
+// by the game camera.
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The head-up display as OpenGL receives it: score, level, lives and coins in
+// play, the pause word, and the frame-rate read-out.
 #include <SDL.h>
 #include <gtest/gtest.h>
 

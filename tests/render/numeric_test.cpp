@@ -1,3 +1,6 @@
+// The numeric helpers: angles and sine tables with the truncated constants,
+// bounds, the random spread, distances and directions, turning, vector
+// arithmetic and proximity.
 #include <gtest/gtest.h>
 
 #include <cmath>

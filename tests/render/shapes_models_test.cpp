@@ -1,3 +1,6 @@
+// The solid shapes and the lit object models as OpenGL receives them: vertices
+// by detail, winding, outward normals, each model's shapes, colours and turn,
+// and the light's place.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 

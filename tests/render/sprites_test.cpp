@@ -1,3 +1,6 @@
+// Sprites and text as OpenGL receives them: the textured quad with its half-
+// texel inset, mirroring, scale and rotation, text and its limits, discs,
+// shadows, lines and flat quads.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 

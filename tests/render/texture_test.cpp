@@ -1,3 +1,6 @@
+// The texture loader on pictures the tests make: sheets cut into their slots
+// row by row in their format and filter, missing or small pictures, and the
+// screen darkening while they load.
 #include <SDL.h>
 #include <GL/gl.h>
 #include <sys/stat.h>

@@ -20,16 +20,6 @@ const int MusicAt = 1536, ResolutionAt = 1540, FrameSkipAt = 1544, SmoothingAt =
 const int CoinsAt = 1568, ScoresAt = 1572, DatesAt = 1612, CheckAt = 1932;
 const size_t RecordSize = 2536;
 
-void set_word(std::string& bytes, int offset, int32_t value) {
-  memcpy(&bytes[static_cast<size_t>(offset)], &value, 4);
-}
-
-int32_t word_at(const std::string& bytes, int offset) {
-  int32_t value = 0;
-  memcpy(&value, &bytes[static_cast<size_t>(offset)], 4);
-  return value;
-}
-
 // A record as a player's game leaves it, with every byte the tool must not
 // touch made distinct (reserved areas too) and 40 bytes beyond the record.
 std::string played_pref() {

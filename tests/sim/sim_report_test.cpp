@@ -3,83 +3,30 @@
 // stage whose end never comes. Also its command line and its OpenGL stand-in.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "sim_output.h"
 #include "temp_dir.h"
+#include "timetable_file.h"
 
 namespace {
-
-// One timetable row as the file holds it: 100 bytes, big-endian.
-struct Entry {
-  int tick;
-  int type;
-  int look;
-  int start_age;
-  double pos[3];
-  double vel[3];
-  double aux[3];
-  int param1;
-  int interval;
-  int lifetime;
-};
-
-void put_int(std::string* out, int32_t v) {
-  const uint32_t u = static_cast<uint32_t>(v);
-  for (int shift = 24; shift >= 0; shift -= 8)
-    out->push_back(static_cast<char>((u >> shift) & 0xff));
-}
-
-void put_double(std::string* out, double v) {
-  uint64_t u;
-  memcpy(&u, &v, sizeof u);
-  for (int shift = 56; shift >= 0; shift -= 8)
-    out->push_back(static_cast<char>((u >> shift) & 0xff));
-}
-
-// Stage 0 gets the rows and the terminating row at tick 65000; the other
-// stages only a terminating row.
-std::string timetable_bytes(const std::vector<Entry>& stage0) {
-  const Entry terminator = {65000, 1, 0, 1, {320, 100, 4800}, {0, 0, 0}, {320, 240, 240}, 0, 0, 0};
-  std::string out;
-  for (int s = 0; s < 8; s++) {
-    std::vector<Entry> rows = s == 0 ? stage0 : std::vector<Entry>{};
-    rows.push_back(terminator);
-    rows.resize(100, Entry{});
-    for (const Entry& e : rows) {
-      put_int(&out, e.tick);
-      put_int(&out, e.type);
-      put_int(&out, e.look);
-      put_int(&out, e.start_age);
-      for (const double* v : {e.pos, e.vel, e.aux})
-        for (int i = 0; i < 3; i++)
-          put_double(&out, v[i]);
-      put_int(&out, e.param1);
-      put_int(&out, e.interval);
-      put_int(&out, e.lifetime);
-    }
-  }
-  return out;
-}
 
 const int MothershipType = 24;
 const int StillSpriteType = 20;
 const int StageEndCueType = 55;
 
-Entry stage_end_at(int tick) {
+SpawnEntry stage_end_at(int tick) {
   return {tick, StageEndCueType, 0, 0, {0, -100, 3800}, {0, 0, 0}, {0, 0, 0}, 0, 0, 50};
 }
 
 class SimReportTest : public TempDirTest {
  protected:
   // Runs stage 0 of a timetable holding the rows, with the never bot.
-  std::string run_stage0(const std::vector<Entry>& rows, const std::string& more = "") {
+  std::string run_stage0(const std::vector<SpawnEntry>& rows, const std::string& more = "") {
     const std::string file = path() + "/stgseq.data";
-    EXPECT_TRUE(write_file_bytes(file, timetable_bytes(rows)));
+    EXPECT_TRUE(write_timetable(file, rows));
     int code = -1;
     const std::string out =
         run_simulator("--stage 0 --bot never --schedule " + file + " " + more, &code);
@@ -91,7 +38,7 @@ class SimReportTest : public TempDirTest {
 // A mothership placed beyond the far limit is freed in its first tick without
 // being destroyed; the timetable's cue then ends the stage.
 TEST_F(SimReportTest, BossThatLeavesUnharmedIsReportedAsEscaped) {
-  const Entry boss = {10, MothershipType, 0, 0, {0, 0, 7000}, {0, 0, 0}, {0, 0, 0}, 0, 0, 0};
+  const SpawnEntry boss = {10, MothershipType, 0, 0, {0, 0, 7000}, {0, 0, 0}, {0, 0, 0}, 0, 0, 0};
   const std::string out = run_stage0({boss, stage_end_at(200)}, "--events");
   const std::vector<Row> rows = parse_rows(out);
   ASSERT_EQ(rows.size(), 1u) << out;
@@ -110,7 +57,7 @@ TEST_F(SimReportTest, BossThatLeavesUnharmedIsReportedAsEscaped) {
 // 66 sprites that never leave fill the 64 slots: the last two are refused,
 // then the stage end, so the stage runs until the tick limit.
 TEST_F(SimReportTest, SpawnsRefusedForWantOfASlotAreCountedByType) {
-  std::vector<Entry> rows;
+  std::vector<SpawnEntry> rows;
   for (int i = 0; i < 66; i++)
     rows.push_back({1 + i, StillSpriteType, 0, 0, {0, 0, 3000}, {0, 0, 0}, {0, 0, 0}, 0, 0, 0});
   rows.push_back(stage_end_at(100));

@@ -1,3 +1,7 @@
+// The player driven through the controls record: entering, moving, dashing,
+// falling and lives lost, the continue prompt, items and stage ends, shots from
+// the held button and in the demonstration, the camera follow, and the play and
+// demonstration ticks.
 #include <gtest/gtest.h>
 
 #include <cstring>

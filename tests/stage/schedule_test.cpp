@@ -1,3 +1,6 @@
+// The spawn timetable: the built-in stages as they fire tick by tick, rows lost
+// for want of a slot, and stgseq.data read from big-endian bytes written here
+// field by field.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 

@@ -1,3 +1,5 @@
+// Game and stage start, the fade, the player's straight and homing shots with
+// the lock-on list, and the effects ring with its bursts and lifetimes.
 #include <gtest/gtest.h>
 
 #include <cstring>

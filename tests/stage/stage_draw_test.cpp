@@ -1,3 +1,6 @@
+// What OpenGL receives from the stage: captions, the continue prompt and the
+// fade, the panorama and the ground, the player's pictures, its shots and its
+// bursts.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 

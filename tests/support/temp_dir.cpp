@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,3 +36,11 @@ bool write_file_bytes(const std::string& path, const std::string& bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
 }
+
+int32_t word_at(const std::string& bytes, size_t offset) {
+  int32_t value = 0;
+  memcpy(&value, &bytes[offset], 4);
+  return value;
+}
+
+void set_word(std::string& bytes, size_t offset, int32_t value) { memcpy(&bytes[offset], &value, 4); }

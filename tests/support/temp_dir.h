@@ -2,6 +2,9 @@
 // afterwards; path() names it.
 #pragma once
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 class TempDirTest : public ::testing::Test {
@@ -19,3 +22,7 @@ class TempDirTest : public ::testing::Test {
 std::string read_file_bytes(const std::string& path);
 // Writes bytes to a file, replacing it; true on success.
 bool write_file_bytes(const std::string& path, const std::string& bytes);
+// The 32-bit word at offset in a file's bytes, in the machine's own order (as
+// braxel.pref holds its numbers), read and replaced.
+int32_t word_at(const std::string& bytes, size_t offset);
+void set_word(std::string& bytes, size_t offset, int32_t value);

@@ -1,9 +1,7 @@
-// The objects' calls into sound, effects and drawing, recorded instead of
-// performed (the test programs link with --wrap for these functions), and a
-// fixture that puts the actor table and the shared state into a known state.
+// The game's calls into sound, effects and drawing, recorded (a test program
+// links with braxel_record_calls, which wraps these functions) and, when the
+// test asks, made as well.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -57,17 +55,9 @@ extern std::vector<LineCall> lines_drawn;
 extern std::vector<int> music_commands;
 extern std::vector<std::string> music_loaded_paths;
 
+// When false (as at start) a recorded call is only recorded; when true it is
+// also made, so that the sounds, effects ring and draw queue see it.
+extern bool perform_recorded_calls;
+
 void clear_records();
 std::vector<int> sound_ids();
-
-// Every actor slot, shot, lock entry and the shared state cleared; level 1,
-// difficulty 0, the road moving at 32, the player at (0, 400, 240), the
-// random numbers from their start.
-class ObjectsTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-};
-
-Vec3 v3(double x, double y, double z);
-// Spawns with zero velocity and aux; fails the test when no slot is free.
-int place(int type, int look, int age, Vec3 pos);
