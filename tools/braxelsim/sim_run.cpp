@@ -4,7 +4,7 @@
 
 #include "bots.h"
 #include "driver/mode.h"
-#include "platform/clock.h"
+#include "driver/world.h"
 #include "platform/sound.h"
 #include "render/draw_queue.h"
 #include "render/numeric.h"
@@ -48,7 +48,7 @@ static ControlSource source_of(int bot) {
 
 void run_stage(const SimOptions* options, SimReport* report) {
   *report = SimReport{};
-  reset_random();
+  reset_world();
   start_game(options->stage);
   if (options->set_difficulty)
     difficulty = options->difficulty;
@@ -73,5 +73,4 @@ void run_stage(const SimOptions* options, SimReport* report) {
       break;
   }
   watch_finish(report);
-  set_control_source(0);
 }
