@@ -21,21 +21,20 @@ void prepare_simulation() {
   set_music_enabled(0);
 }
 
-// The whole file, decoded record by record as the game's loader does; a file
-// shorter than the 800 records leaves the timetable in force unchanged.
+// Read quietly (the game's loader tells on standard output how the read
+// went, which would mix with the report), then decoded by the game's own
+// decoder; a file shorter than the 800 records leaves the timetable in force
+// unchanged.
 int load_timetable(const char* path) {
-  const size_t bytes = static_cast<size_t>(ScheduleStages) * ScheduleEntries * SpawnEntryBytes;
-  static unsigned char data[ScheduleStages * ScheduleEntries * SpawnEntryBytes];
+  static unsigned char data[ScheduleBytes];
   FILE* file = fopen(path, "rb");
   if (file == nullptr)
     return 0;
-  const size_t got = fread(data, 1, bytes, file);
+  const size_t got = fread(data, 1, sizeof data, file);
   fclose(file);
-  if (got != bytes)
+  if (got != sizeof data)
     return 0;
-  for (int s = 0; s < ScheduleStages; s++)
-    for (int i = 0; i < ScheduleEntries; i++)
-      decode_spawn_entry(data + (s * ScheduleEntries + i) * SpawnEntryBytes, &spawn_schedule[s][i]);
+  decode_schedule(data, spawn_schedule);
   return 1;
 }
 
