@@ -6,9 +6,12 @@
 #include "driver/mode.h"
 #include "frontend/attract.h"
 #include "frontend/hud.h"
+#include "frontend/ranking.h"
 #include "objects/actors.h"
+#include "objects/trail_boss.h"
 #include "platform/clock.h"
 #include "render/draw_queue.h"
+#include "stage/camera.h"
 #include "stage/controls.h"
 #include "stage/effects.h"
 #include "stage/game_state.h"
@@ -50,8 +53,6 @@ constexpr WorldGlobal world_globals[] = {
   WORLD_GLOBAL(ceiling_level),
   WORLD_GLOBAL(fade_level),
   WORLD_GLOBAL(scenery_scroll),
-  WORLD_GLOBAL(last_rank),
-  WORLD_GLOBAL(position_history),
   // Stage room: the player, the camera follow, shots, effects, timetable.
   WORLD_GLOBAL(shot_cooldown),
   WORLD_GLOBAL(last_follow_tick),
@@ -69,12 +70,14 @@ constexpr WorldGlobal world_globals[] = {
   WORLD_GLOBAL(next_slot_hint),
   WORLD_GLOBAL(last_dispatch_tick),
   WORLD_GLOBAL(lost_spawns),
+  WORLD_GLOBAL(position_history),
   // Driver: the mode machine and the frame routine.
   WORLD_GLOBAL(current_mode),
   WORLD_GLOBAL(mode_frames),
   WORLD_GLOBAL(frame_number),
   WORLD_GLOBAL(last_frame_tick),
   // Front end.
+  WORLD_GLOBAL(last_rank),
   WORLD_GLOBAL(attract_state),
   WORLD_GLOBAL(attract_ticks),
   WORLD_GLOBAL(title_slot),

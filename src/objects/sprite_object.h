@@ -21,7 +21,8 @@ struct SpriteFrame {
 // One per-type step, run as the middle of the frame.
 typedef void (*SpriteStep)(Actor* a, SpriteFrame* f);
 
-void run_sprite_object(int tick, int slot, int frozen);
+// Runs the sprite in slot, also in a frozen pass (see update_actors).
+void run_sprite_object(int slot);
 
 // 1 when (x, z) lies within the camera's view cone (35 to 145 degrees
 // around the origin, exclusive), else 0. Figures use the same cone.

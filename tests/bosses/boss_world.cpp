@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "objects/sprite_object.h"
+#include "objects/trail_boss.h"
 #include "platform/clock.h"
 #include "render/numeric.h"
 #include "render/texture.h"
@@ -66,8 +67,8 @@ void BossWorld::run_all(int ticks) {
 }
 
 void BossWorld::run_slot(int slot, int ticks) {
-  for (int i = 0; i < ticks; i++)
-    run_sprite_object(tick++, slot, 0);
+  for (int i = 0; i < ticks; i++, tick++)
+    run_sprite_object(slot);
 }
 
 int BossWorld::count(int type) const {

@@ -4,6 +4,7 @@
 
 #include "objects/actors.h"
 #include "render/numeric.h"
+#include "stage/camera.h"
 #include "stage/effects.h"
 #include "stage/game_start.h"
 #include "stage/game_state.h"
