@@ -90,7 +90,7 @@ int open_window() {
   if (open_gl_window() != 0)
     return -1;
   set_gl_rest_state();
-  if (load_textures() < 0)
+  if (load_textures(nullptr) < 0)
     return -1;
   glClearColor(0.01f, 0.02f, 0.1f, 0.0f);
   frame_skip = 0;  // draw every frame

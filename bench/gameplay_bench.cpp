@@ -84,7 +84,7 @@ void build_world() {
   apply_keys(&record);
   prefs_record = &record;
   set_gl_rest_state();
-  load_textures();
+  load_textures(nullptr);
   glClearColor(0.01f, 0.02f, 0.1f, 0.0f);
   start_game(0);
   for (int t = 0; t < 300; t++) {

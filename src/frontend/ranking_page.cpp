@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "frontend/attract.h"
+#include "frontend/attract_pictures.h"
 #include "frontend/ranking.h"
 #include "platform/clock.h"
 #include "prefs/prefs.h"

@@ -1,5 +1,6 @@
 // The player's character.
 #pragma once
+#include "stage/player_box.h"
 
 enum PlayerPhase {
   Active = 0,          // normal control; reacts to contacts
@@ -13,25 +14,6 @@ enum PlayerPhase {
   FadingOut = 8,       // fade to black, then the game ends
   AllClear = 9         // after the last stage: hidden, final messages
 };
-
-// The box the player moves in, in front of the camera, and its moves; the
-// simulator's bots plan with these.
-const double PlayerLeft = -256.0;
-const double PlayerRight = 256.0;
-const double PlayerTop = 64.0;
-const double PlayerGround = 400.0;  // the ground line
-const double PlayerDepth = 240.0;
-const double DashLine = 390.0;      // a dash starts only below it
-const double PlayerMove = 4.0;      // a tick's move along each axis of a diagonal
-const double StraightFactor = 1.41421356;  // a straight move is as long as a diagonal
-const int BlinkTicks = 128;         // phases 1 and 2 end, and ignore contacts, this long
-const int DashTicks = 60;
-const int DashForwardTicks = 40;    // out into the depth, then back
-const double DashForwardStep = 5.0;
-const double DashBackStep = 10.0;
-// Where a shot leaves the player: below it and in front of it.
-const double MuzzleDrop = 20.0;
-const double MuzzleDepth = 32.0;
 
 extern int shot_cooldown;     // ticks until the held shot button fires again
 

@@ -7,7 +7,7 @@
 #include "render/palette.h"
 #include "render/texture.h"
 #include "stage/game_state.h"
-#include "stage/player.h"
+#include "stage/player_box.h"
 
 Actor player_shots[ShotSlots];
 int lock_list[LockListSize];
