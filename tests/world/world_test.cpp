@@ -229,8 +229,9 @@ std::string trace_tick(int tick, int result) {
     fold_actor(e);
   fold(lost_spawns, sizeof lost_spawns);
   char line[160];
-  snprintf(line, sizeof line, "tick %d stage %d at %d phase %d player %.3f %.3f score %d lives %d %016llx\n",
-           tick, stage, stage_tick, player_phase, player_pos.x, player_pos.y, score, lives,
+  snprintf(line, sizeof line,
+           "tick %d stage %d at %d phase %d player %.3f %.3f score %d lives %d %016llx\n", tick,
+           stage, stage_tick, player_phase, player_pos.x, player_pos.y, score, lives,
            static_cast<unsigned long long>(tick_hash));
   tick_hash = 14695981039346656037ULL;
   return line;
@@ -364,8 +365,9 @@ TEST_F(WorldReset, EveryWritableGlobalIsInTheWorldOrKeptOnPurpose) {
       continue;
     const size_t section_at = text.rfind(' ', tab) + 1;
     const std::string section = text.substr(section_at, tab - section_at);
-    const bool writable = (section.compare(0, 5, ".data") == 0 || section.compare(0, 4, ".bss") == 0) &&
-                          section.compare(0, 12, ".data.rel.ro") != 0;
+    const bool writable =
+        (section.compare(0, 5, ".data") == 0 || section.compare(0, 4, ".bss") == 0) &&
+        section.compare(0, 12, ".data.rel.ro") != 0;
     std::string name = text.substr(text.find(' ', tab + 1) + 1);
     if (!writable || name.compare(0, 2, "__") == 0 || name.compare(0, 1, ".") == 0 ||
         name.compare(0, 15, "guard variable ") == 0)
@@ -382,7 +384,8 @@ TEST_F(WorldReset, EveryWritableGlobalIsInTheWorldOrKeptOnPurpose) {
         << name << " is a global of the game: add it to the world in src/driver/world.cpp, or to "
                    "the globals the reset leaves alone, with the reason";
   for (const std::string& name : listed)
-    EXPECT_EQ(found.count(name), 1u) << name << " is listed in src/driver/world.cpp but is no global";
+    EXPECT_EQ(found.count(name), 1u)
+        << name << " is listed in src/driver/world.cpp but is no global";
 }
 
 }  // namespace
