@@ -32,6 +32,7 @@
 #include "driver/game_mode.h"
 #include "driver/mode.h"
 #include "driver/startup.h"
+#include "driver/world.h"
 #include "objects/actors.h"
 #include "platform/clock.h"
 #include "render/draw_queue.h"
@@ -89,66 +90,20 @@ int open_window() {
   if (open_gl_window() != 0)
     return -1;
   set_gl_rest_state();
-  if (load_textures() < 0)
+  if (load_textures(nullptr) < 0)
     return -1;
   glClearColor(0.01f, 0.02f, 0.1f, 0.0f);
   frame_skip = 0;  // draw every frame
   return 0;
 }
 
-// Everything a play frame changes, kept to put the busy moment back.
-struct Snapshot {
-  Actor actors[ActorSlots];
-  Actor effects[EffectSlots];
-  Actor shots[ShotSlots];
-  Vec3 history[PositionHistorySize];
-  int stage_tick;
-  int player_phase;
-  int phase_ticks;
-  Vec3 player_pos;
-  double camera_x;
-  double camera_y;
-  int next_slot_hint;
-  int last_dispatch_tick;
-  int effect_cursor;
-};
+// The world at the busy moment, to put it back.
+WorldSnapshot busy;
 
-Snapshot busy;
-
-void take_snapshot(Snapshot* s) {
-  memcpy(s->actors, actors, sizeof(actors));
-  memcpy(s->effects, effects, sizeof(effects));
-  memcpy(s->shots, player_shots, sizeof(player_shots));
-  memcpy(s->history, position_history, sizeof(position_history));
-  s->stage_tick = stage_tick;
-  s->player_phase = player_phase;
-  s->phase_ticks = phase_ticks;
-  s->player_pos = player_pos;
-  s->camera_x = camera_x;
-  s->camera_y = camera_y;
-  s->next_slot_hint = next_slot_hint;
-  s->last_dispatch_tick = last_dispatch_tick;
-  s->effect_cursor = effect_cursor;
-}
-
-void restore_snapshot(const Snapshot* s) {
-  memcpy(actors, s->actors, sizeof(actors));
-  memcpy(effects, s->effects, sizeof(effects));
-  memcpy(player_shots, s->shots, sizeof(player_shots));
-  memcpy(position_history, s->history, sizeof(position_history));
-  stage_tick = s->stage_tick;
-  player_phase = s->player_phase;
-  phase_ticks = s->phase_ticks;
-  player_pos = s->player_pos;
-  camera_x = s->camera_x;
-  camera_y = s->camera_y;
-  next_slot_hint = s->next_slot_hint;
-  last_dispatch_tick = s->last_dispatch_tick;
-  effect_cursor = s->effect_cursor;
-}
-
-// A stage with nothing on its timetable but the boss.
+// A stage with nothing on its timetable but the boss, in a world reset, so
+// that no scene inherits from the one before.
 void start_boss_stage(const BossScene* sc) {
+  reset_world();
   start_game(sc->stage);
   for (SpawnEntry& e : spawn_schedule[sc->stage])
     e.trigger_tick = INT_MAX;
@@ -179,7 +134,7 @@ void make_busy(const BossScene* sc) {
     const Vec3 size = {96, 96, 96};
     add_effect(i % 2 ? EffectBurst : EffectAfterImage, i % 2 ? 60 : 17, &at, &zero, &size);
   }
-  take_snapshot(&busy);
+  save_world(&busy);
 }
 
 int live_actors() {
@@ -237,7 +192,7 @@ void BM_BossLogicTick(benchmark::State& state) {
   for (auto _ : state) {
     if (n++ % RestoreEvery == 0) {
       state.PauseTiming();
-      restore_snapshot(&busy);
+      restore_world(&busy);
       state.ResumeTiming();
     }
     samples.start();
@@ -262,7 +217,7 @@ void BM_BossDrawnFrame(benchmark::State& state) {
   for (auto _ : state) {
     if (n++ % RestoreEvery == 0) {
       state.PauseTiming();
-      restore_snapshot(&busy);
+      restore_world(&busy);
       state.ResumeTiming();
     }
     samples.start();

@@ -3,7 +3,7 @@
 // one whole drawn frame on the software renderer, and the heap allocations
 // made during 1,000 ticks. The logic tick runs with no GL context current, so
 // that the driver's work is left out of it. Each measured tick starts from the same world,
-// copied back outside the timed part; the median and the 99th percentile of
+// put back outside the timed part; the median and the 99th percentile of
 // the ticks are reported beside the mean.
 #include <SDL.h>
 #include <GL/gl.h>
@@ -20,6 +20,7 @@
 #include "driver/game_mode.h"
 #include "driver/mode.h"
 #include "driver/startup.h"
+#include "driver/world.h"
 #include "heap_count.h"
 #include "objects/actors.h"
 #include "platform/input.h"
@@ -50,60 +51,8 @@ const SpriteCast Cast[] = {
 };
 const int CastSize = sizeof Cast / sizeof Cast[0];
 
-// Everything a tick reads or writes, so that each measured tick starts alike.
-struct World {
-  Actor actors[ActorSlots];
-  Actor effects[EffectSlots];
-  Actor shots[ShotSlots];
-  int lock_list[LockListSize];
-  Vec3 history[PositionHistorySize];
-  int ints[21];
-  double doubles[7];
-  Vec3 player_pos;
-};
-
-int* const world_ints[] = {
-    &score,        &level,          &lives,          &coins,       &stage,
-    &stage_tick,   &player_phase,   &caption_phase,  &phase_ticks, &player_contact,
-    &scenery_scroll, &last_rank,    &effect_cursor,  &lock_count,  &lock_cursor,
-    &next_slot_hint, &last_dispatch_tick, &spawn_cursor, &next_spawn_tick,
-    &frame_number, &mode_frames,
-};
-double* const world_doubles[] = {
-    &difficulty, &camera_x, &camera_y, &world_speed, &world_drift, &ceiling_level, &fade_level,
-};
-const int WorldInts = sizeof world_ints / sizeof world_ints[0];
-const int WorldDoubles = sizeof world_doubles / sizeof world_doubles[0];
-static_assert(WorldInts == sizeof(World::ints) / sizeof(int), "every int kept");
-static_assert(WorldDoubles == sizeof(World::doubles) / sizeof(double), "every double kept");
-
-World saved;
-
-void save_world(World* w) {
-  memcpy(w->actors, actors, sizeof actors);
-  memcpy(w->effects, effects, sizeof effects);
-  memcpy(w->shots, player_shots, sizeof player_shots);
-  memcpy(w->lock_list, lock_list, sizeof lock_list);
-  memcpy(w->history, position_history, sizeof position_history);
-  for (int i = 0; i < WorldInts; i++)
-    w->ints[i] = *world_ints[i];
-  for (int i = 0; i < WorldDoubles; i++)
-    w->doubles[i] = *world_doubles[i];
-  w->player_pos = player_pos;
-}
-
-void restore_world(const World* w) {
-  memcpy(actors, w->actors, sizeof actors);
-  memcpy(effects, w->effects, sizeof effects);
-  memcpy(player_shots, w->shots, sizeof player_shots);
-  memcpy(lock_list, w->lock_list, sizeof lock_list);
-  memcpy(position_history, w->history, sizeof position_history);
-  for (int i = 0; i < WorldInts; i++)
-    *world_ints[i] = w->ints[i];
-  for (int i = 0; i < WorldDoubles; i++)
-    *world_doubles[i] = w->doubles[i];
-  player_pos = w->player_pos;
-}
+// The world each measured tick starts from.
+WorldSnapshot saved;
 
 int live_actors() {
   int n = 0;
@@ -135,7 +84,7 @@ void build_world() {
   apply_keys(&record);
   prefs_record = &record;
   set_gl_rest_state();
-  load_textures();
+  load_textures(nullptr);
   glClearColor(0.01f, 0.02f, 0.1f, 0.0f);
   start_game(0);
   for (int t = 0; t < 300; t++) {

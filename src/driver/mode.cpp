@@ -16,6 +16,8 @@
 #include "platform/sound.h"
 #include "platform/sound_ids.h"
 #include "render/draw_queue.h"
+#include "stage/camera.h"
+#include "stage/captions.h"
 #include "stage/effects.h"
 #include "stage/game_start.h"
 #include "stage/game_state.h"
@@ -120,8 +122,7 @@ int mode_step(int requested) {
     case Paused:
       next = Paused;
       if (button_start()) {
-        while (button_start()) {
-        }
+        wait_for_start_release();
         music_command(MusicResume);
         next = Play;
       }
@@ -147,25 +148,50 @@ int mode_step(int requested) {
   return next;
 }
 
-int play_tick() {
-  level = static_cast<int>(difficulty) + 1;
-  difficulty += 0.0001;
+// One gameplay tick, the same in play and in the demonstration (demo 1: the
+// player moves and fires by itself). Each step reads what the steps before
+// it left in this tick, and what the steps after it left in the last one:
+//  1. scenery draws the backdrop and scrolls it by world_drift, and the
+//     ground by world_speed: the last tick's, as the camera follows later;
+//  2. the player reads its controls and player_contact, the one-tick mailbox
+//     that objects filled in the last tick, then clears it; moves, fires,
+//     and returns the stage tick, unchanged while it is down;
+//  3. the camera follows the player and sets this tick's world_speed and
+//     world_drift: 0 when the stage tick stood still;
+//  4. the player's shots fly, the homing ones toward their locked targets;
+//  5. the actors: for each live slot its upkeep (contacts into
+//     player_contact, shot hits, lock-on) and its behaviour. When the stage
+//     tick stood still it is a frozen pass: no upkeep and no controllers;
+//     sprites and models still take their step, and what rides the road
+//     stands still because world_speed is 0, while what flies by its own
+//     velocity flies on;
+//  6. the effects;
+//  7. the timetable hands over at most one due row.
+static void gameplay_tick(int demo) {
   update_scenery(stage_tick);
-  const int before = stage_tick;
-  stage_tick = update_player(stage_tick, 0);
-  // The stage tick stands still while the player is down; score only the
-  // ticks that moved on.
-  const int advanced = stage_tick != before && stage_tick != -1;
+  stage_tick = update_player(stage_tick, demo);
   follow_camera(stage_tick);
   update_player_shots(stage_tick);
   update_actors(stage_tick);
   update_effects(stage_tick);
   run_schedule(stage_tick);
+}
+
+int play_tick() {
+  level = static_cast<int>(difficulty) + 1;
+  difficulty += 0.0001;
+  const int before = stage_tick;
+  gameplay_tick(0);
+  // The stage tick stands still while the player is down; score only the
+  // ticks that moved on.
+  const int advanced = stage_tick != before && stage_tick != -1;
   if (stage_tick < 100)
     set_fade(100 - stage_tick);
   if (advanced && (stage_tick & 3) == 0)
     score += PlayScoreStep;
   int r = Play;
+  // Held START pauses; reading the held button pumps SDL's events, so the
+  // loop ends when it is released.
   while (button_start() && stage_tick > 120 && player_phase < Dashing) {
     r = Paused;
     music_command(MusicPause);
@@ -174,12 +200,6 @@ int play_tick() {
 }
 
 int demo_tick() {
-  update_scenery(stage_tick);
-  stage_tick = update_player(stage_tick, 1);
-  follow_camera(stage_tick);
-  update_player_shots(stage_tick);
-  update_actors(stage_tick);
-  update_effects(stage_tick);
-  run_schedule(stage_tick);
+  gameplay_tick(1);
   return Attract;
 }

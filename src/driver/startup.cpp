@@ -114,7 +114,7 @@ void init_graphics() {
   init_sound();
   set_gl_rest_state();
   show_load_progress(0.9);
-  load_textures();
+  load_textures(show_load_progress);
   glClearColor(0.01f, 0.02f, 0.1f, 0.0f);
   apply_options();
   load_stage_schedule();

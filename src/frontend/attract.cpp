@@ -76,15 +76,6 @@ static const double CoinScale = 32.0;
 
 void set_demo_tick(DemoTick tick) { demo_step = tick; }
 
-void draw_attract_picture(int slot, const Rgba* tint) {
-  draw_quad(0.0, 240.0, 480.0, 512.0, 512.0, 0.0, tint, texture_table[slot]);
-}
-
-static void wait_for_start_release() {
-  while (button_start()) {
-  }
-}
-
 static void jingle() {
   play_sound(title_slot == TitlePictureSlot ? SndTitleJingleA : SndTitleJingleB);
   attract_state = AttractLogoFlyIn;

@@ -1,6 +1,7 @@
 // The attract sequence: title picture, jingle and logo, the title screen,
 // a self-playing demonstration, the ranking; and after a game the coin award.
 #pragma once
+#include "frontend/attract_pictures.h"
 
 enum AttractState {
   AttractStopMusic = 0,
@@ -18,13 +19,6 @@ enum AttractState {
   AttractCoinAward = 21,
 };
 
-// Texture slots of the two title pictures, their logos and the ranking picture.
-const int TitlePictureSlot = 224;
-const int RankingPictureSlot = 225;
-const int NightTitlePictureSlot = 226;
-const int NightLogoSlot = 227;
-const int TitleLogoSlot = 229;
-
 // The coin award is shown only while the player has fewer coins than this.
 const int CoinAwardLimit = 9;
 
@@ -38,10 +32,6 @@ extern int demo_count;
 // it over at start-up; until then the demonstration shows no play.
 typedef int (*DemoTick)();
 void set_demo_tick(DemoTick tick);
-
-struct Rgba;
-// A full-screen picture of the sequence: 512 x 512 at (0, 240, 480).
-void draw_attract_picture(int slot, const Rgba* tint);
 
 // step <= 0 sets the state to -step and returns Attract; step >= 1 runs one
 // frame and returns Attract, or NewGame when START is pressed on the title

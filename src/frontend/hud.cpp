@@ -34,9 +34,9 @@ static const HudText CoinText = {"COIN ", -24.0, 352.0, HudTextSize, &White};
 static const HudText PauseText = {"PAUSE", -40.0, 192.0, PauseTextSize, &Grey};
 static const char* const FpsUnit = "fps";
 
-static char fps_text[64] = "000";
-static int fps_frames = 0;
-static int next_fps_tick = 0;
+char fps_text[FpsTextSize] = "000";
+int fps_frames = 0;
+int next_fps_tick = 0;
 
 void draw_fps(double x, double y, double z) {
   const int now = tick_now();

@@ -5,8 +5,7 @@
 #include "platform/clock.h"
 #include "prefs/prefs.h"
 
-static const int RankedPlaces = 8;
-static const int LatestUnplaced = 8;
+int last_rank = 0;
 
 int enter_ranking(int s) {
   Prefs* p = prefs_record;

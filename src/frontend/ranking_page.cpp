@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "frontend/attract.h"
+#include "frontend/attract_pictures.h"
+#include "frontend/ranking.h"
 #include "platform/clock.h"
 #include "prefs/prefs.h"
 #include "render/palette.h"
 #include "render/sprites.h"
 #include "render/vec.h"
-#include "stage/game_state.h"
 
 static const double PageDepth = 120.0;
 // The page enters from below, one unit per frame, then stands.
@@ -16,8 +16,6 @@ static const int SlideFrames = 240;
 static const double SlideStart = 360.0;
 static const double StandingTop = 120.0;
 
-static const int RankedRows = 8;
-static const int LatestUnplacedRow = 8;
 static const int ScoreDigits = 9;
 static const int DateFieldSize = sizeof(((Prefs*)nullptr)->dates[0]);
 
@@ -59,7 +57,7 @@ void draw_ranking_page(int n) {
   draw_text(Heading.x, top + Heading.y, PageDepth, Heading.size, &Cyan, "RANKING");
   if (prefs_record == nullptr)
     return;
-  for (int k = 0; k < RankedRows; k++)
+  for (int k = 0; k < RankedPlaces; k++)
     draw_row(k, RankedScore, RankedDate, top, RowStep * k);
   draw_row(LatestUnplacedRow, LatestScore, LatestDate, top, 0.0);
 }

@@ -86,9 +86,9 @@ int update_actors(int tick) {
     if (!frozen)
       actor_upkeep(slot);
     switch (kind_of(a)) {
-      case KindModel: run_model_object(tick, slot, frozen); break;
-      case KindSprite: run_sprite_object(tick, slot, frozen); break;
-      case KindController: run_controller(tick, slot, frozen); break;
+      case KindModel: run_model_object(slot); break;
+      case KindSprite: run_sprite_object(slot); break;
+      case KindController: run_controller(slot, frozen); break;
       default: break;
     }
   }

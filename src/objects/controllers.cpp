@@ -159,7 +159,7 @@ ControllerAction action_of(int type) {
 
 }  // namespace
 
-void run_controller(int, int slot, int frozen) {
+void run_controller(int slot, int frozen) {
   if (frozen != 0)
     return;
   Actor* a = &actors[slot];

@@ -1,4 +1,5 @@
 // Kind Controller: spawners and the timetable's cues (types 40, 49 to 58).
 #pragma once
 
-void run_controller(int tick, int slot, int frozen);
+// Runs the controller in slot; a frozen pass leaves it as it was.
+void run_controller(int slot, int frozen);

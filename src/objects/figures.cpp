@@ -117,7 +117,7 @@ void destroy_figure(Actor* a, int t) {
 
 }  // namespace
 
-void run_model_object(int, int slot, int) {
+void run_model_object(int slot) {
   Actor* a = &actors[slot];
   const int a0 = a->age;
   a->age = wrapping_increment(a0);

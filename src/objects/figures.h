@@ -1,4 +1,5 @@
 // Kind Model: the figures drawn as lit models (types 1 to 5 and 29).
 #pragma once
 
-void run_model_object(int tick, int slot, int frozen);
+// Runs the figure in slot, also in a frozen pass (see update_actors).
+void run_model_object(int slot);

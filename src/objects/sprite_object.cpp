@@ -36,7 +36,7 @@ int in_view_cone(double x, double z) {
   return angle > ViewConeLeft && angle < ViewConeRight ? 1 : 0;
 }
 
-void run_sprite_object(int, int slot, int) {
+void run_sprite_object(int slot) {
   Actor* a = &actors[slot];
   SpriteFrame f;
   f.slot = slot;

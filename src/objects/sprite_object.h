@@ -1,7 +1,8 @@
 // The frame every Sprite actor goes through each tick, and the small shared
-// operations that the per-type steps use.
+// steps the per-type steps use; with the shared operations of sprite_ops.h.
 #pragma once
 #include "objects/actors.h"
+#include "objects/sprite_ops.h"
 
 // Working values of one run of the sprite frame.
 struct SpriteFrame {
@@ -21,7 +22,8 @@ struct SpriteFrame {
 // One per-type step, run as the middle of the frame.
 typedef void (*SpriteStep)(Actor* a, SpriteFrame* f);
 
-void run_sprite_object(int tick, int slot, int frozen);
+// Runs the sprite in slot, also in a frozen pass (see update_actors).
+void run_sprite_object(int slot);
 
 // 1 when (x, z) lies within the camera's view cone (35 to 145 degrees
 // around the origin, exclusive), else 0. Figures use the same cone.
@@ -35,10 +37,3 @@ void lock_tilt(const Actor* a, SpriteFrame* f, double k);
 void expire_by_age(const Actor* a, SpriteFrame* f);
 void expire_off_view(SpriteFrame* f);
 
-// Shared operations.
-double aim_at_player(const Vec3* pos, Vec3* vel_out, double speed);
-int fire_at_player(int type, int look, int age, int period, double speed, const Vec3* pos, int flash);
-int toss_item(int type, double speed, const Vec3* pos);
-int toss_item_special(int type, double speed, const Vec3* pos);
-void spread_blast(double x, double y, double z);
-int emit_effect(int look, int age, int period, double size, Vec3 pos, Vec3 vel);

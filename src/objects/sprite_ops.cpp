@@ -1,6 +1,6 @@
-// Operations the sprite steps share: aiming and firing at the player,
-// tossing items, the blast of shots, trails of after-images.
-#include "objects/sprite_object.h"
+#include "objects/sprite_ops.h"
+
+#include "objects/actors.h"
 
 #include "platform/sound.h"
 #include "platform/sound_ids.h"

@@ -11,6 +11,8 @@
 #include "render/texture.h"
 #include "stage/game_state.h"
 
+Vec3 position_history[PositionHistorySize];
+
 namespace {
 
 enum TrailPhase {

@@ -11,13 +11,6 @@
 
 namespace {
 
-// The volume of a hit shape: radius, and half height for the upright
-// cylinders (0 for the spheres).
-struct HitVolume {
-  double radius;
-  double half_height;
-};
-
 // clang-format off
 const HitVolume hit_volumes[] = {
   {0, 0},      // 0: skipped before this table is read
@@ -40,22 +33,6 @@ const double DeflectRise = -30.0;
 const double DeflectBack = -30.0;
 
 const int LockTime = 120;
-// How near, in the aim's projected plane, a target must come to be locked.
-const double LockRadius = 0.2;
-const double AimFactorX = 0.9;
-const double AimFactorY = 0.8;
-
-HitVolume volume_of(int hit_shape) {
-  if (hit_shape < 0 || hit_shape >= HitVolumeCount)
-    return {0, 0};
-  return hit_volumes[hit_shape];
-}
-
-int touches(const Vec3* pos, const Vec3* other, HitVolume v) {
-  if (v.half_height == 0.0)
-    return within_distance(pos, other, v.radius);
-  return within_cylinder(pos, other, v.radius, v.half_height);
-}
 
 void touch_player(const Actor* a) {
   switch (reaction_of(a)) {
@@ -99,19 +76,13 @@ void take_hit(Actor* a, Actor* shot) {
   }
 }
 
-// The aim looks along the line from the camera through the player; an
-// actor is in its sights when their projections nearly meet.
 void try_lock(Actor* a, int slot) {
   if (lock_count >= LockListSize || a->lock_timer >= 0 || reaction_of(a) != ReactTarget)
     return;
   // Behind or level with the camera an actor has no projection.
   if (a->pos.z <= 0.0 || player_pos.z == 0.0)
     return;
-  const double aim_x = AimFactorX * player_pos.x / player_pos.z;
-  const double aim_y = AimFactorY * player_pos.y / player_pos.z;
-  const double x = a->pos.x / a->pos.z;
-  const double y = (a->pos.z - player_pos.z + a->pos.y) / a->pos.z;
-  if (polar_between(aim_x, aim_y, x, y).distance >= LockRadius)
+  if (aim_offset(&a->pos, &player_pos) >= LockRadius)
     return;
   a->lock_timer = LockTime;
   lock_list[lock_count] = slot;
@@ -121,19 +92,39 @@ void try_lock(Actor* a, int slot) {
 
 }  // namespace
 
+HitVolume hit_volume_of(int hit_shape) {
+  if (hit_shape < 0 || hit_shape >= HitVolumeCount)
+    return {0, 0};
+  return hit_volumes[hit_shape];
+}
+
+int within_volume(const Vec3* pos, const Vec3* point, HitVolume v) {
+  if (v.half_height == 0.0)
+    return within_distance(pos, point, v.radius);
+  return within_cylinder(pos, point, v.radius, v.half_height);
+}
+
+double aim_offset(const Vec3* target, const Vec3* player) {
+  const double aim_x = AimFactorX * player->x / player->z;
+  const double aim_y = AimFactorY * player->y / player->z;
+  const double x = target->x / target->z;
+  const double y = (target->z - player->z + target->y) / target->z;
+  return polar_between(aim_x, aim_y, x, y).distance;
+}
+
 int actor_upkeep(int slot) {
   Actor* a = &actors[slot];
   const int shape = hit_shape_of(a);
   if (shape == 0)
     return 0;
-  const HitVolume v = volume_of(shape);
-  if (touches(&a->pos, &player_pos, v))
+  const HitVolume v = hit_volume_of(shape);
+  if (within_volume(&a->pos, &player_pos, v))
     touch_player(a);
   for (int i = 0; i < ShotSlots; i++) {
     Actor* shot = &player_shots[i];
     if (shot->type != ShotStraight && shot->type != ShotHoming && shot->type != ShotBlast)
       continue;
-    if (touches(&a->pos, &shot->pos, v))
+    if (within_volume(&a->pos, &shot->pos, v))
       take_hit(a, shot);
   }
   try_lock(a, slot);

@@ -8,7 +8,7 @@ int tick_now() { return ticks_from_ms(SDL_GetTicks()); }
 
 // The classic C library generator (seed 1, 15-bit results), so every run and
 // every platform draws the same sequence; the host's rand() has a wider range.
-static unsigned long rand_state = 1;
+unsigned long rand_state = 1;
 
 int c_rand() {
   rand_state = (rand_state * 1103515245UL + 12345UL) & 0xFFFFFFFFUL;

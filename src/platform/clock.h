@@ -16,6 +16,8 @@ int random_signed();
 // it back to its start so that a run can be repeated.
 int c_rand();
 void reset_random();
+// The generator's position: 1 at its start.
+extern unsigned long rand_state;
 
 // The n lowest decimal digits of value, most significant first, zero padded,
 // and a NUL; with n 9 the first character carries everything above the

@@ -88,6 +88,11 @@ int button_a() { return button(button_a_pair); }
 int button_b() { return button(button_b_pair); }
 int button_start() { return button(button_start_pair); }
 
+void wait_for_start_release() {
+  while (button_start()) {
+  }
+}
+
 int escape_pressed() {
   SDL_PumpEvents();
   int numkeys = 0;

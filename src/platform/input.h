@@ -14,6 +14,9 @@ void read_direction(int* vertical, int* horizontal);
 int button_a();
 int button_b();
 int button_start();
+// Returns once START is no longer held. Not a blind spin: reading a held
+// button pumps SDL's events, so the release is seen.
+void wait_for_start_release();
 // 1 if Esc was held; returns only once it is released.
 int escape_pressed();
 int key_down(int code);

@@ -8,10 +8,10 @@ static const double ShadowLevel = 472.0;
 // A model's shadow is this much wider than it is deep.
 static const double ShadowWidening = 1.2;
 
-static DrawItem draw_items[DrawQueueSize];
-static double depth_keys[DrawQueueSize];
-static int draw_order[DrawQueueSize];
-static int queued_count = 0;
+DrawItem draw_items[DrawQueueSize];
+double depth_keys[DrawQueueSize];
+int draw_order[DrawQueueSize];
+int queued_count = 0;
 
 void queue_draw(double x, double y, double z, double scale_x, double scale_y, double angle,
                 const Rgba* tint, int picture, int kind) {

@@ -21,6 +21,14 @@ struct DrawItem {
   double angle;
 };
 
+// The queue itself, written only by queue_draw and flush_draw_queue (and
+// saved and reset with the world): the items, their depth keys and drawing
+// order, and how many were queued this frame (past 128 as well).
+extern DrawItem draw_items[DrawQueueSize];
+extern double depth_keys[DrawQueueSize];
+extern int draw_order[DrawQueueSize];
+extern int queued_count;
+
 // Queues one quad or model; a model's ground shadow is drawn at once. More
 // than 128 items in a frame overwrite the oldest ones, so the latest 128 are
 // drawn.

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "driver/startup.h"
 #include "prefs/prefs.h"
 #include "render/numeric.h"
 #include "render/shapes.h"
@@ -149,7 +148,7 @@ static void load_sheet(const Sheet& sheet, int smoothing) {
     printf("Cannot load the picture sheet %s: %s\n", path, IMG_GetError());
 }
 
-int load_textures() {
+int load_textures(LoadProgress show_progress) {
   for (const Sheet& font : font_sheets)
     load_sheet(font, 0);
   set_shape_detail(StartShapeDetail);
@@ -158,8 +157,8 @@ int load_textures() {
   const int smoothing = prefs_record != nullptr ? prefs_record->texture_smoothing : 0;
   for (const Sheet& sheet : picture_sheets) {
     load_sheet(sheet, smoothing);
-    if (sheet.grey_after != NoProgress)
-      show_load_progress(sheet.grey_after);
+    if (sheet.grey_after != NoProgress && show_progress != nullptr)
+      show_progress(sheet.grey_after);
   }
   return 0;
 }

@@ -10,8 +10,13 @@ extern unsigned int small_font_glyphs[SmallFontGlyphs];
 extern unsigned int large_font_glyphs[LargeFontGlyphs];
 extern int shape_detail;
 
-// Loads every sheet and font from "resources/"; builds the shape and sine tables.
-int load_textures();
+// Shows how far loading has come, as a grey level 0..1 (start-up clears the
+// screen to it).
+typedef void (*LoadProgress)(double grey);
+// Loads every sheet and font from "resources/"; builds the shape and sine
+// tables. Between sheets it hands the grey of the loading order to
+// show_progress, unless that is nullptr.
+int load_textures(LoadProgress show_progress);
 // Cuts a picture into count cells of cell_w x cell_h (row-major), one texture
 // each, into dest. Returns the number made, or -1 when the picture cannot be
 // loaded. format is GL_RGB or GL_RGBA; smooth chooses linear filtering.

@@ -1,8 +1,9 @@
+#include "stage/camera.h"
+
 #include <cmath>
 
 #include "render/numeric.h"
 #include "stage/game_state.h"
-#include "stage/player.h"
 
 int last_follow_tick = 0;
 

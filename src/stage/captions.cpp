@@ -1,4 +1,4 @@
-#include "stage/scenery.h"
+#include "stage/captions.h"
 
 #include "render/palette.h"
 #include "render/sprites.h"

@@ -2,9 +2,7 @@
 
 #include "platform/input.h"
 
-namespace {
 ControlSource control_source = 0;
-}
 
 void read_device_controls(PlayerControls* out) {
   read_direction(&out->vertical, &out->horizontal);

@@ -12,6 +12,9 @@ struct PlayerControls {
 
 typedef void (*ControlSource)(PlayerControls* out);
 
+// Where update_player takes its controls from; 0 for the devices.
+extern ControlSource control_source;
+
 // Reads the keyboard and joystick.
 void read_device_controls(PlayerControls* out);
 // Where update_player takes its controls from; 0 restores the devices.

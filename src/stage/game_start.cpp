@@ -1,6 +1,7 @@
 #include "stage/game_start.h"
 
 #include "objects/actors.h"
+#include "objects/trail_boss.h"
 #include "stage/effects.h"
 #include "stage/game_state.h"
 #include "stage/schedule.h"

@@ -19,5 +19,3 @@ double world_drift = 0.0;
 double ceiling_level = 0.0;
 double fade_level = 0.0;
 int scenery_scroll = 0;
-int last_rank = 0;
-Vec3 position_history[PositionHistorySize];

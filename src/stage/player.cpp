@@ -15,26 +15,15 @@
 
 int shot_cooldown = 0;
 
-static const double Step = 4.0;
-static const double StraightFactor = 1.41421356;  // a straight move is as long as a diagonal
 static const double DemoStep = 5.0;
-static const double Left = -256.0;
-static const double Right = 256.0;
 static const double PromptLeft = -128.0;
 static const double PromptRight = 128.0;
-static const double Top = 64.0;
-static const double GroundLine = 400.0;
-static const double DashLine = 390.0;  // a dash starts only below it
-static const double Depth = 240.0;
 static const double ShadowLevel = 472.0;
 static const double ShadowBehind = 32.0;
 static const double SpriteScale = 64.0;
 static const double ShadowScale = 32.0;
-static const int BlinkTicks = 128;
 static const int WarpTicks = 60;
 static const int BonusLifeTicks = 2750;
-static const int DashTicks = 60;
-static const int DashForwardTicks = 40;
 static const int FallTicks = 100;
 static const int DefeatTicks = 120;
 static const int PromptAnswerTicks = 60;
@@ -100,15 +89,15 @@ static void step_controlled(PlayerStep& s, int moves) {
     s.x += s.dx;
     s.y += s.dy;
   }
-  s.z = Depth;
-  s.x = clamp(s.x, Left, Right);
-  s.y = clamp(s.y, Top, GroundLine);
+  s.z = PlayerDepth;
+  s.x = clamp(s.x, PlayerLeft, PlayerRight);
+  s.y = clamp(s.y, PlayerTop, PlayerGround);
   // Pose 0 runs on the ground; in the air 1, 2, 3 lean left, straight, right.
-  const int pose = s.y == GroundLine ? 0 : 1 + static_cast<int>(s.x + 600.0) / 400;
+  const int pose = s.y == PlayerGround ? 0 : 1 + static_cast<int>(s.x + 600.0) / 400;
   const int slot = PoseSprites + 2 * pose + (s.t / 8) % 2;
   if (s.phase == Active || (s.t & 2) == 0)
-    draw_player_sprite(slot, s.x, s.y, Depth, 0.0);
-  draw_player_shadow(s.x, Depth);
+    draw_player_sprite(slot, s.x, s.y, PlayerDepth, 0.0);
+  draw_player_shadow(s.x, PlayerDepth);
   if (s.t >= BlinkTicks)
     s.phase = Active;
   s.advance = 1;
@@ -140,13 +129,13 @@ static void step_active(PlayerStep& s) {
 // Phase 3 flies away from the cleared stage; phase 9 waits hidden while the
 // final messages run.
 static void step_warp(PlayerStep& s) {
-  s.x = clamp(s.x + s.dx, Left, Right);
-  s.y = clamp(s.y + s.dy, Top, GroundLine);
-  s.z = Depth;
+  s.x = clamp(s.x + s.dx, PlayerLeft, PlayerRight);
+  s.y = clamp(s.y + s.dy, PlayerTop, PlayerGround);
+  s.z = PlayerDepth;
   if (s.phase == WarpingOut && s.t < WarpTicks) {
     const int rise = (s.t - 20) * (s.t - 20) / 2;
     draw_player_sprite(WarpSprite, (WarpTicks - s.t) * s.x * (1.0 / 60), s.y + rise - 450.0,
-                       Depth - 2 * s.t, 0.0);
+                       PlayerDepth - 2 * s.t, 0.0);
   }
   if (s.contact == ContactLastStage) {
     s.phase = AllClear;
@@ -169,11 +158,11 @@ static void step_dash(PlayerStep& s) {
   if (s.contact == ContactStageEnd)
     enter_phase(s, WarpingOut);
   if (s.t < DashForwardTicks)
-    s.z += 5.0;
+    s.z += DashForwardStep;
   else
-    s.z -= 10.0;
-  s.y = GroundLine;
-  draw_player_sprite(DashSprite, s.x, GroundLine, s.z, 0.0);
+    s.z -= DashBackStep;
+  s.y = PlayerGround;
+  draw_player_sprite(DashSprite, s.x, PlayerGround, s.z, 0.0);
   draw_player_shadow(s.x, s.z);
   if (s.t >= DashTicks)
     s.phase = Active;
@@ -202,9 +191,9 @@ static void lose_life(PlayerStep& s) {
 }
 
 static void step_fall(PlayerStep& s) {
-  if (s.y <= GroundLine)
+  if (s.y <= PlayerGround)
     s.y += s.t / 5;
-  if (s.y > GroundLine)
+  if (s.y > PlayerGround)
     draw_player_sprite(FallenSprite, s.x, s.y, s.z, 0.0);
   else
     draw_player_sprite(FallingSprite, s.x, s.y, s.z, s.t / 2);
@@ -214,8 +203,8 @@ static void step_fall(PlayerStep& s) {
 }
 
 static void step_defeated(PlayerStep& s) {
-  s.y = GroundLine;
-  draw_player_sprite(FallenSprite, s.x, GroundLine, s.z, 0.0);
+  s.y = PlayerGround;
+  draw_player_sprite(FallenSprite, s.x, PlayerGround, s.z, 0.0);
   draw_player_shadow(s.x, s.z);
   if (s.t > DefeatTicks) {
     play_sound(SndGameOver);
@@ -226,7 +215,7 @@ static void step_defeated(PlayerStep& s) {
 // Left of the middle answers "Yes", right of it "No"; the middle answers nothing.
 static void step_continue(PlayerStep& s) {
   s.x = clamp(s.x + s.dx, PromptLeft, PromptRight);
-  s.y = GroundLine;
+  s.y = PlayerGround;
   if (s.t > PromptAnswerTicks && s.a && s.x < 0.0) {
     coins--;
     lives = ContinueLives;
@@ -235,7 +224,7 @@ static void step_continue(PlayerStep& s) {
     enter_phase(s, Recovering);
     play_sound(SndContinue);
   }
-  draw_player_sprite(PromptSprite, s.x, GroundLine, s.z, 0.0);
+  draw_player_sprite(PromptSprite, s.x, PlayerGround, s.z, 0.0);
   draw_player_shadow(s.x, s.z);
   if (s.t > PromptTicks || (s.a && s.x > 0.0)) {
     enter_phase(s, FadingOut);
@@ -244,7 +233,7 @@ static void step_continue(PlayerStep& s) {
 }
 
 static void step_fade_out(PlayerStep& s) {
-  s.y = GroundLine;
+  s.y = PlayerGround;
   set_fade(s.t);
   if (s.t > FadeTicks)
     s.ended = 1;
@@ -286,8 +275,8 @@ static void run_phase(PlayerStep& s) {
 }
 
 static void fire(const PlayerStep& s) {
-  draw_disc(s.x, s.y + 20.0, s.z + 32.0, SpriteScale, SpriteScale, 0.0, &MuzzleRed, 12);
-  fire_player_shot(s.x, s.y + 20.0, s.z + 32.0);
+  draw_disc(s.x, s.y + MuzzleDrop, s.z + MuzzleDepth, SpriteScale, SpriteScale, 0.0, &MuzzleRed, 12);
+  fire_player_shot(s.x, s.y + MuzzleDrop, s.z + MuzzleDepth);
   difficulty += ShotDifficulty;
   shot_cooldown = s.a ? ShotCooldown : 0;
 }
@@ -314,8 +303,8 @@ int update_player(int tick, int demo) {
   // The demonstration must not spend coins at its continue prompt.
   s.a = demo ? 0 : controls.shot;
   s.b = demo ? 0 : controls.dash;
-  s.dx = Step * controls.horizontal;
-  s.dy = Step * controls.vertical;
+  s.dx = PlayerMove * controls.horizontal;
+  s.dy = PlayerMove * controls.vertical;
   if (s.dx * s.dy == 0.0) {
     s.dx *= StraightFactor;
     s.dy *= StraightFactor;

@@ -1,5 +1,6 @@
-// The player's character and the camera follow point.
+// The player's character.
 #pragma once
+#include "stage/player_box.h"
 
 enum PlayerPhase {
   Active = 0,          // normal control; reacts to contacts
@@ -14,24 +15,9 @@ enum PlayerPhase {
   AllClear = 9         // after the last stage: hidden, final messages
 };
 
-// What objects leave in player_contact for the next update.
-enum PlayerContact {
-  NoContact = 0,
-  ContactHarm = 1,        // falls, also out of a dash
-  ContactProjectile = 2,  // falls, but not out of a dash
-  ContactForcedDash = 3,
-  ContactExtraLife = 4,
-  ContactCoin = 5,
-  ContactStageEnd = 7,
-  ContactLastStage = 8
-};
-
 extern int shot_cooldown;     // ticks until the held shot button fires again
-extern int last_follow_tick;  // the tick of the previous camera follow
 
 // Returns the new stage tick: one more in phases 0 to 4 and 9, unchanged while
 // the player is down, -1 once the game-over fade has run. demo 1 lets the
 // character move by itself; it then neither spends nor collects coins.
 int update_player(int tick, int demo);
-// Moves the follow point toward the player and sets this tick's world speeds.
-int follow_camera(int tick);

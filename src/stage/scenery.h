@@ -1,5 +1,5 @@
-// The stage backdrop (sky, panoramas, ground and ceiling strips), the black
-// fade and the stage captions.
+// The stage backdrop (sky, panoramas, ground and ceiling strips) and the
+// black fade.
 #pragma once
 
 // Draws the backdrop of the current stage at once and scrolls it sideways by
@@ -7,6 +7,3 @@
 int update_scenery(int tick);
 // 1 when the fade quad was drawn; a fade level of 0 draws nothing.
 int draw_fade_overlay();
-// The texts that go with the player's phase: the stage title, the continue
-// prompt, "Game over!", the messages after the last stage. Returns 0.
-int draw_stage_captions();

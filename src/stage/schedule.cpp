@@ -7,12 +7,11 @@
 #include "prefs/file_block.h"
 #include "stage/game_state.h"
 
-SpawnEntry spawn_schedule[ScheduleStages][ScheduleEntries];
+ScheduleTable spawn_schedule;
 int spawn_cursor = 0;
 int next_spawn_tick = 0;
 
 static const char ScheduleFile[] = "resources/stgseq.data";
-static const int ScheduleBytes = ScheduleStages * ScheduleEntries * SpawnEntryBytes;
 
 void use_builtin_schedule() { memcpy(spawn_schedule, builtin_schedule, sizeof spawn_schedule); }
 
@@ -53,22 +52,27 @@ void decode_spawn_entry(const unsigned char* p, SpawnEntry* e) {
   e->lifetime = read_int(p + 96);
 }
 
-bool load_stage_schedule() {
-  unsigned char* data = load_file(ScheduleFile);
+void decode_schedule(const unsigned char* data, ScheduleTable& table) {
+  const unsigned char* record = data;
+  for (int s = 0; s < ScheduleStages; s++)
+    for (int i = 0; i < ScheduleEntries; i++, record += SpawnEntryBytes)
+      decode_spawn_entry(record, &table[s][i]);
+}
+
+bool load_schedule_file(const char* path) {
+  unsigned char* data = load_file(path);
   if (data == nullptr)
     return false;
-  // A short or broken-off file cannot hold every stage: keep the built-in
-  // timetable whole rather than mix the two.
+  // A short or broken-off file cannot hold every stage: keep the timetable
+  // in force whole rather than mix the two.
   const bool complete = file_length(data) >= ScheduleBytes;
-  if (complete) {
-    const unsigned char* record = data;
-    for (int s = 0; s < ScheduleStages; s++)
-      for (int i = 0; i < ScheduleEntries; i++, record += SpawnEntryBytes)
-        decode_spawn_entry(record, &spawn_schedule[s][i]);
-  }
+  if (complete)
+    decode_schedule(data, spawn_schedule);
   free_file(data);
   return complete;
 }
+
+bool load_stage_schedule() { return load_schedule_file(ScheduleFile); }
 
 // The schedule is addressed by the stage modulo 8.
 static int stage_index() { return stage & (ScheduleStages - 1); }

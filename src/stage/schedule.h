@@ -5,6 +5,8 @@
 const int ScheduleStages = 8;
 const int ScheduleEntries = 100;
 const int SpawnEntryBytes = 100;
+// The whole timetable file: every record of every stage, stage by stage.
+const int ScheduleBytes = ScheduleStages * ScheduleEntries * SpawnEntryBytes;
 
 // One row of the timetable (100 bytes in the file, big-endian).
 struct SpawnEntry {
@@ -20,20 +22,30 @@ struct SpawnEntry {
   int lifetime;
 };
 
+typedef SpawnEntry ScheduleTable[ScheduleStages][ScheduleEntries];
+
 // The timetable in force: the built-in one, replaced by the data file.
-extern SpawnEntry spawn_schedule[ScheduleStages][ScheduleEntries];
+extern ScheduleTable spawn_schedule;
 // The timetable the program is compiled with.
 extern const SpawnEntry builtin_schedule[ScheduleStages][ScheduleEntries];
 extern int spawn_cursor;
 extern int next_spawn_tick;
 
-// True when "resources/stgseq.data" was read whole (80,000 bytes or more);
-// otherwise the built-in timetable stays in force unchanged.
+// The one decoder of the timetable file, for the game and every tool (the
+// stage compiler's library holds the one encoder, tools/stagegen/stage_data.h).
+// One 100-byte big-endian record into host order.
+void decode_spawn_entry(const unsigned char* record, SpawnEntry* entry);
+// ScheduleBytes of a timetable file into a table.
+void decode_schedule(const unsigned char* data, ScheduleTable& table);
+// Puts the timetable file at path in force, read with the file layer (its
+// messages on standard output): true when it held every record (80,000
+// bytes or more; the rest is ignored); otherwise the timetable in force
+// stays unchanged.
+bool load_schedule_file(const char* path);
+// The same for "resources/stgseq.data", at start-up.
 bool load_stage_schedule();
 // Puts the built-in timetable in force again.
 void use_builtin_schedule();
-// One 100-byte big-endian record into host order.
-void decode_spawn_entry(const unsigned char* record, SpawnEntry* entry);
 // Back to the first row of the current stage.
 void rewind_schedule();
 // Hands at most one due row to spawn_actor_ex; returns 0.

@@ -7,13 +7,13 @@
 #include "render/palette.h"
 #include "render/texture.h"
 #include "stage/game_state.h"
+#include "stage/player_box.h"
 
 Actor player_shots[ShotSlots];
 int lock_list[LockListSize];
 int lock_count = 0;
 int lock_cursor = 0;
 
-static const double ShotSpeed = 100.0;
 static const int StraightStartAge = 30;
 static const int LastShotAge = 90;      // freed after the update in which age exceeded it
 static const int HomingStraightTicks = 10;  // a homing shot flies straight this long
@@ -26,8 +26,8 @@ static const double ShotHeight = 48.0;
 static const int GlowModel = 0x1004E;
 
 int fire_player_shot(double x, double y, double z) {
-  const double vx = player_pos.x * 0.2;
-  const double vy = ceiling_level != 0.0 ? 0.0 : (player_pos.y - 400.0) * 0.1;
+  const double vx = player_pos.x * ShotFanX;
+  const double vy = ceiling_level != 0.0 ? 0.0 : (player_pos.y - PlayerGround) * ShotFanY;
   int entry = 0;
   while (entry < ShotSlots && player_shots[entry].type != ShotFree)
     entry++;

@@ -5,6 +5,13 @@
 const int ShotSlots = 8;
 const int LockListSize = 4;
 
+// A shot flies at ShotSpeed a tick; fired, it fans out sideways by ShotFanX
+// of the player's x, and, with no ceiling, up or down by ShotFanY of the
+// player's height above the ground line.
+const double ShotSpeed = 100.0;
+const double ShotFanX = 0.2;
+const double ShotFanY = 0.1;
+
 enum ShotKind { ShotFree = 0, ShotStraight = 1, ShotHoming = 2, ShotBlast = 3, ShotDeflected = 4 };
 
 extern Actor player_shots[ShotSlots];

@@ -111,7 +111,7 @@ class ArtSlots : public GlWindowTest {
   void SetUp() override {
     GlWindowTest::SetUp();
     StdoutCapture out;
-    load_textures();
+    load_textures(nullptr);
     ASSERT_EQ(out.finish(), "") << "every generated sheet loads";
   }
 };

@@ -9,6 +9,7 @@
 
 #include "attract_fixture.h"
 #include "frontend/attract.h"
+#include "frontend/ranking.h"
 #include "stage/game_state.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "gl_window.h"
 #include "objects/actors.h"
 #include "objects/sprite_object.h"
+#include "objects/trail_boss.h"
 #include "platform/clock.h"
 #include "render/draw_queue.h"
 #include "render/numeric.h"
@@ -39,10 +40,10 @@ class BossGlTest : public GlWindowTest {
   // Runs the slot's frame, dropping what it queues, except the last time.
   std::vector<SeenQuad> run_and_capture(int slot, int ticks) {
     for (int i = 0; i < ticks - 1; i++) {
-      run_sprite_object(i, slot, 0);
+      run_sprite_object(slot);
       flush_draw_queue(-1);
     }
-    run_sprite_object(ticks, slot, 0);
+    run_sprite_object(slot);
     return quads_seen(capture(FrontView, [] { flush_draw_queue(0); }));
   }
 };

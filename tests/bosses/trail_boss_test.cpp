@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "boss_world.h"
+#include "objects/trail_boss.h"
 #include "stage/game_state.h"
 #include "stage/shots.h"
 

@@ -18,6 +18,7 @@
 #include "driver/game_mode.h"
 #include "driver/mode.h"
 #include "driver/startup.h"
+#include "frontend/ranking.h"
 #include "fake_input.h"
 #include "gl_window.h"
 #include "screen.h"

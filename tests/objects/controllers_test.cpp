@@ -30,7 +30,7 @@ int place_controller(int type, int look, int age, int param1, int interval, int 
 // Runs one controller alone for a number of advancing ticks.
 void run_ticks(int slot, int ticks) {
   for (int i = 0; i < ticks; i++)
-    run_controller(0, slot, 0);
+    run_controller(slot, 0);
 }
 
 // Slots other than the given one that hold a live actor.
@@ -44,11 +44,11 @@ std::vector<int> others_alive(int slot) {
 
 TEST_F(ControllersTest, AFrozenPassLeavesTheControllerAsItWas) {
   const int s = place_controller(Spawner, StillSprite, 0, 40, 1, 100);
-  run_controller(0, s, 1);
+  run_controller(s, 1);
   EXPECT_EQ(actors[s].age, 0);
   EXPECT_TRUE(others_alive(s).empty());
   EXPECT_TRUE(shadows_drawn.empty());
-  run_controller(0, s, 0);
+  run_controller(s, 0);
   EXPECT_EQ(actors[s].age, 1);
   ASSERT_EQ(shadows_drawn.size(), 1u);
   // A dark disc at the controller's own height.
@@ -63,7 +63,7 @@ TEST_F(ControllersTest, ASpawnerSpawnsAtMultiplesOfItsIntervalNegativeAgesInclud
   std::vector<int> spawn_ages;
   for (int age = -60; age <= 31; age++) {
     const size_t before = others_alive(s).size();
-    run_controller(0, s, 0);
+    run_controller(s, 0);
     if (others_alive(s).size() > before)
       spawn_ages.push_back(age);
   }
@@ -82,14 +82,14 @@ TEST_F(ControllersTest, ASpawnerMadeByASpawnerInAFreshSlotSpawnsOnceAndEnds) {
   // The outer spawner makes spawners (type 49) that make still sprites; the
   // inner one gets interval 0 and lifetime 0 from its never-used slot.
   const int outer = place_controller(Spawner, Spawner, 0, StillSprite, 0, 0);
-  run_controller(0, outer, 0);
+  run_controller(outer, 0);
   EXPECT_EQ(actors[outer].type, 0);
   const std::vector<int> made = others_alive(outer);
   ASSERT_EQ(made.size(), 1u);
   const int inner = made[0];
   EXPECT_EQ(actors[inner].type, Spawner);
   EXPECT_EQ(actors[inner].interval, 0);
-  run_controller(0, inner, 0);
+  run_controller(inner, 0);
   EXPECT_EQ(actors[inner].type, 0);
   ASSERT_EQ(others_alive(inner).size(), 1u);
   EXPECT_EQ(actors[others_alive(inner)[0]].type, StillSprite);
@@ -101,9 +101,9 @@ TEST_F(ControllersTest, AnIntervalOfZeroCountsAs65536) {
   actors[s].age = 1;
   run_ticks(s, 65534);
   EXPECT_TRUE(others_alive(s).empty());
-  run_controller(0, s, 0);  // age 65535
+  run_controller(s, 0);  // age 65535
   EXPECT_TRUE(others_alive(s).empty());
-  run_controller(0, s, 0);  // age 65536
+  run_controller(s, 0);  // age 65536
   EXPECT_EQ(others_alive(s).size(), 1u);
 }
 
@@ -129,7 +129,7 @@ TEST_F(ControllersTest, AScatterSpawnerDrawsSpreadThenHeightThenDepth) {
     const int next = random_signed();
     reset_random();
     const int s = place_controller(ScatterSpawner, StillSprite, 0, 40, 10, 100, Post, Zero, c.aux);
-    run_controller(0, s, 0);
+    run_controller(s, 0);
     ASSERT_EQ(others_alive(s).size(), 1u);
     const Actor& child = actors[others_alive(s)[0]];
     EXPECT_DOUBLE_EQ(child.pos.x, 100);
@@ -141,7 +141,7 @@ TEST_F(ControllersTest, AScatterSpawnerDrawsSpreadThenHeightThenDepth) {
 
 TEST_F(ControllersTest, TheSecondScatterTypeScattersToo) {
   const int s = place_controller(ScatterSpawnerAlt, StillSprite, 0, 40, 10, 100, Post, Zero, v3(400, 50, 50));
-  run_controller(0, s, 0);
+  run_controller(s, 0);
   ASSERT_EQ(others_alive(s).size(), 1u);
   const Actor& child = actors[others_alive(s)[0]];
   EXPECT_NE(child.pos.x, 100);
@@ -164,7 +164,7 @@ TEST_F(ControllersTest, AnAimedSpawnerLeadsThePlayerUnlessTheRoadMovesAsFastAsTh
     camera_x = 40;
     const int s = place_controller(AimedSpawner, StillSprite, 0, 40, 10, 100, v3(-999, 200, 4000),
                                    v3(0, 0, c.vel_z), Zero);
-    run_controller(0, s, 0);
+    run_controller(s, 0);
     ASSERT_EQ(others_alive(s).size(), 1u);
     const Actor& child = actors[others_alive(s)[0]];
     EXPECT_DOUBLE_EQ(child.pos.x, c.x) << "road " << c.world_speed << " actor " << c.vel_z;
@@ -178,7 +178,7 @@ TEST_F(ControllersTest, AChainSpawnerMakesAHeadThenSegmentsEachLinkedToThePrevio
   std::vector<int> made;
   for (int age = 0; age <= 25; age++) {
     const int before = actors[s].link;
-    run_controller(0, s, 0);
+    run_controller(s, 0);
     if (actors[s].link != before)
       made.push_back(actors[s].link);
   }
@@ -199,7 +199,7 @@ TEST_F(ControllersTest, AFullTableLeavesTheChainLinkAlone) {
   for (int i = 0; i < ActorSlots; i++)
     if (actors[i].type == 0)
       place(StillSprite, 40, 0, Post);
-  run_controller(0, s, 0);
+  run_controller(s, 0);
   EXPECT_EQ(actors[s].link, 7);
 }
 
@@ -213,7 +213,7 @@ TEST_F(ControllersTest, TheCeilingComesDownHoldsAndGoesUp) {
   for (const auto& e : expected) {
     run_ticks(s, e.age - age);
     age = e.age;
-    run_controller(0, s, 0);
+    run_controller(s, 0);
     age++;
     EXPECT_DOUBLE_EQ(ceiling_level, e.level) << "age " << e.age;
   }
@@ -242,7 +242,7 @@ TEST_F(ControllersTest, OneShotCuesActOnceAndEnd) {
   for (const Case& c : cases) {
     SetUp();
     const int s = place_controller(c.type, c.look, 0, 0, 0, 500);
-    run_controller(0, s, 0);
+    run_controller(s, 0);
     EXPECT_EQ(actors[s].type, 0) << c.type << "/" << c.look;
     EXPECT_EQ(sounds_played, c.sounds) << c.type << "/" << c.look;
     EXPECT_EQ(player_contact, c.contact) << c.type << "/" << c.look;
@@ -255,7 +255,7 @@ TEST_F(ControllersTest, AControllerEndsInTheTickItsAgeReachesItsLifetime) {
   const int s = place_controller(Spawner, StillSprite, 0, 40, 1000, 3);
   run_ticks(s, 3);
   EXPECT_EQ(actors[s].type, Spawner);
-  run_controller(0, s, 0);
+  run_controller(s, 0);
   EXPECT_EQ(actors[s].type, 0);
 }
 
@@ -265,17 +265,17 @@ TEST_F(ControllersTest, TheStageEndCueSignalsFadesAndMovesOnFromTheLastStageToTh
   run_ticks(s, 120);
   EXPECT_EQ(player_contact, 0);
   EXPECT_TRUE(sounds_played.empty());
-  run_controller(0, s, 0);  // age 0
+  run_controller(s, 0);  // age 0
   EXPECT_EQ(player_contact, 7);
   EXPECT_EQ(sounds_played, (std::vector<SoundCall>{{SndStageClear, -1}}));
-  run_controller(0, s, 0);  // age 1
+  run_controller(s, 0);  // age 1
   EXPECT_DOUBLE_EQ(fade_level, 0.01);
   run_ticks(s, 98);  // through age 99
   EXPECT_DOUBLE_EQ(fade_level, 0.99);
   run_ticks(s, 100);  // through age 199
   EXPECT_EQ(stage, 7);
   EXPECT_EQ(actors[s].type, StageEndCue);
-  run_controller(0, s, 0);  // age 200
+  run_controller(s, 0);  // age 200
   EXPECT_EQ(stage, 0);
   EXPECT_EQ(actors[s].type, 0);
 }

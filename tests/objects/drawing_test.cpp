@@ -32,7 +32,7 @@ class ObjectDrawingTest : public GlWindowTest {
   // The frame of one actor and the queue drawn, as OpenGL receives them.
   std::vector<FbPrim> draw_sprite(int slot) {
     return capture(FrontView, [slot] {
-      run_sprite_object(0, slot, 0);
+      run_sprite_object(slot);
       flush_draw_queue(0);
     });
   }
@@ -94,7 +94,7 @@ TEST_F(ObjectDrawingTest, TheSpritesShadowLiesOnTheGroundBeneathIt) {
   const Vec3 at = {100, 300, 1000};
   const int s = spawn_actor(StillSprite, 40, 0, &at, &Zero, &Zero);
   const auto prims = capture(TopView, [s] {
-    run_sprite_object(0, s, 0);
+    run_sprite_object(s);
     flush_draw_queue(-1);
   });
   ASSERT_FALSE(prims.empty());
@@ -139,7 +139,7 @@ TEST_F(ObjectDrawingTest, AFarFigureFlattensButIsNeverDrawnUpsideDown) {
     const Vec3 at = {0, 100, c.z};
     const int s = spawn_actor(TallFigure, 0x10001, 0, &at, &Zero, &Zero);
     const auto prims = capture(FrontView, [s] {
-      run_model_object(0, s, 0);
+      run_model_object(s);
       flush_draw_queue(0);
     });
     const double h = height_above_shadow(prims);
@@ -152,7 +152,7 @@ TEST_F(ObjectDrawingTest, AControllerShowsADarkDiscAtItsOwnHeight) {
   const Vec3 at = {-50, 200, 1500};
   const int s = spawn_actor_ex(CeilingCue, 0, 0, 0, 0, 100, &at, &Zero, &Zero);
   last_dispatch_tick = 0;
-  const auto prims = capture(TopView, [s] { run_controller(0, s, 0); });
+  const auto prims = capture(TopView, [s] { run_controller(s, 0); });
   ASSERT_FALSE(prims.empty());
   for (const FbPrim& p : prims)
     for (const FbVertex& v : p.v) {

@@ -28,12 +28,12 @@ int place_moving(int type, Vec3 pos, Vec3 vel) {
 TEST_F(FiguresTest, FiguresRideTheRoadWithTheirOwnVelocityOnlyWhileItMoves) {
   world_drift = 3;
   const int s = place_moving(TallFigure, v3(100, 80, 2000), v3(1, 0, 2));
-  run_model_object(0, s, 0);
+  run_model_object(s);
   EXPECT_DOUBLE_EQ(actors[s].pos.x, 98);
   EXPECT_DOUBLE_EQ(actors[s].pos.z, 1970);
   EXPECT_EQ(actors[s].age, 1);
   world_speed = 0;
-  run_model_object(0, s, 0);
+  run_model_object(s);
   EXPECT_DOUBLE_EQ(actors[s].pos.x, 98);
   EXPECT_DOUBLE_EQ(actors[s].pos.z, 1970);
   ASSERT_EQ(draws_queued.size(), 2u);
@@ -67,7 +67,7 @@ TEST_F(FiguresTest, VisibleWithinTheViewConeAndNearEnough) {
     SetUp();
     world_speed = c.speed;
     const int s = place_moving(Figure, c.pos, v3(0, 0, 0));
-    run_model_object(0, s, 0);
+    run_model_object(s);
     EXPECT_EQ(draws_queued.size(), c.drawn ? 1u : 0u) << c.what;
   }
 }
@@ -91,7 +91,7 @@ TEST_F(FiguresTest, FarFiguresShrinkAndRiseButNeverTurnOver) {
     clear_records();
     player_pos = c.player;
     const int s = place_moving(TallFigure, v3(0, 400, c.z), v3(0, 0, 0));
-    run_model_object(0, s, 0);
+    run_model_object(s);
     ASSERT_EQ(draws_queued.size(), 1u) << c.z;
     EXPECT_NEAR(draws_queued[0].scale_x, c.width * 128, 1e-9) << c.z;
     EXPECT_NEAR(draws_queued[0].scale_y, c.height * 400, 1e-9) << c.z;
@@ -103,7 +103,7 @@ TEST_F(FiguresTest, FarFiguresShrinkAndRiseButNeverTurnOver) {
 TEST_F(FiguresTest, SpinningFiguresTurnFiveDegreesATick) {
   const int s = place_moving(SpinningFigure, v3(0, 400, 2000), v3(0, 0, 0));
   actors[s].age = 10;
-  run_model_object(0, s, 0);
+  run_model_object(s);
   ASSERT_EQ(draws_queued.size(), 1u);
   EXPECT_DOUBLE_EQ(draws_queued[0].angle, 80);
 }
@@ -119,7 +119,7 @@ TEST_F(FiguresTest, FiguresLeaveWhenOldOrNearWithoutReward) {
     SetUp();
     const int s = place_moving(Figure, v3(0, 400, c.z), v3(0, 0, 0));
     actors[s].age = c.age;
-    run_model_object(0, s, 0);
+    run_model_object(s);
     EXPECT_EQ(actors[s].type == 0, c.leaves) << c.age << " " << c.z;
     EXPECT_EQ(score, 0);
     EXPECT_TRUE(effects_added.empty());
@@ -149,7 +149,7 @@ TEST_F(FiguresTest, DestroyedFiguresPayByTheirTypeAtTheEndOfTheTick) {
     level = 3;
     const int s = place_moving(c.type, v3(0, 80, c.z), v3(0, 0, 0));
     actors[s].hp = 0;
-    run_model_object(0, s, 0);
+    run_model_object(s);
     EXPECT_EQ(actors[s].type, 0) << c.type;
     EXPECT_EQ(score, c.score) << c.type;
     EXPECT_NEAR(difficulty, c.difficulty, 1e-12) << c.type;
@@ -177,7 +177,7 @@ TEST_F(FiguresTest, ATallFigureBurstsLargeWhenTheLowThreeBitsAreZero) {
       random_signed();
     const int s = place_moving(TallFigure, v3(0, 80, 2000), v3(0, 0, 0));
     actors[s].hp = 0;
-    run_model_object(0, s, 0);
+    run_model_object(s);
     ASSERT_EQ(effects_added.size(), 1u);
     EXPECT_EQ(effects_added[0].look, zero_bits ? 64 : 60);
     EXPECT_EQ(score, 2000);
@@ -198,7 +198,7 @@ class TetherTest : public ObjectsTest {
   }
   void run_to(int age) {
     while (actors[tethered_].age <= age && actors[tethered_].type != 0)
-      run_model_object(0, tethered_, 0);
+      run_model_object(tethered_);
   }
   int parent_ = 0;
   int tethered_ = 0;

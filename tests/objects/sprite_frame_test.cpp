@@ -30,7 +30,7 @@ TEST_F(SpriteFrameTest, AgesDrawsAtTheLookAndKeepsAStillSprite) {
   for (int i = 0; i < TextureSlots; i++)
     texture_table[i] = 1000 + i;
   const int s = place(StillSprite, 40, 7, Ahead);
-  run_sprite_object(0, s, 0);
+  run_sprite_object(s);
   EXPECT_EQ(actors[s].age, 8);
   EXPECT_EQ(actors[s].type, StillSprite);
   ASSERT_EQ(draws_queued.size(), 1u);
@@ -57,7 +57,7 @@ TEST_F(SpriteFrameTest, LeavesTheDepthRangeBeyond6000OrBehindTheCameraAndIsStill
     clear_records();
     const int s = place(StillSprite, 40, 0, v3(0, 300, c.z));
     actors[s].lock_timer = 50;
-    run_sprite_object(0, s, 0);
+    run_sprite_object(s);
     EXPECT_EQ(actors[s].type == 0, c.freed) << "z " << c.z;
     EXPECT_EQ(actors[s].lock_timer, c.freed ? 0 : 50) << "z " << c.z;
     EXPECT_EQ(draws_queued.size(), 1u) << "z " << c.z;
@@ -70,7 +70,7 @@ TEST_F(SpriteFrameTest, ALookOutsideTheTextureTableDrawsNothing) {
   for (int look : {-1, 256, 100000}) {
     clear_records();
     const int s = place(StillSprite, look, 0, Ahead);
-    run_sprite_object(0, s, 0);
+    run_sprite_object(s);
     EXPECT_TRUE(draws_queued.empty()) << look;
     EXPECT_TRUE(shadows_drawn.empty()) << look;
     EXPECT_EQ(actors[s].type, StillSprite);
@@ -80,7 +80,7 @@ TEST_F(SpriteFrameTest, ALookOutsideTheTextureTableDrawsNothing) {
 
 TEST_F(SpriteFrameTest, AgeNearTheIntLimitWraps) {
   const int s = place(StillSprite, 40, 2147483647, Ahead);
-  run_sprite_object(0, s, 0);
+  run_sprite_object(s);
   EXPECT_EQ(actors[s].age, -2147483647 - 1);
 }
 
@@ -147,7 +147,7 @@ TEST_F(SpriteFrameTest, ShotDownInTheTickItLeavesTheRangeItPaysTheDefault) {
   level = 2;
   const int s = place(StillSprite, 40, 0, v3(0, 300, 6500));
   actors[s].hp = 0;
-  run_sprite_object(0, s, 0);
+  run_sprite_object(s);
   EXPECT_EQ(actors[s].type, 0);
   EXPECT_EQ(score, 2000);
   EXPECT_EQ(sound_ids(), std::vector<int>{SndSmallBurst});
@@ -161,7 +161,7 @@ TEST_F(SpriteFrameTest, ShotDownAsAStillSpriteItPaysAndIsDrawnOnceMore) {
   const int s = place(StillSprite, 40, 0, v3(0, 300, 1000));
   actors[s].hp = 0;
   actors[s].phase = 6;
-  run_sprite_object(0, s, 0);
+  run_sprite_object(s);
   EXPECT_EQ(actors[s].type, 0);
   EXPECT_EQ(actors[s].phase, 6);
   EXPECT_EQ(score, 4000);

@@ -15,6 +15,7 @@
 #include "render/numeric.h"
 #include "render/shapes.h"
 #include "render/texture.h"
+#include "stage/captions.h"
 #include "stage/controls.h"
 #include "stage/effects.h"
 #include "stage/game_start.h"

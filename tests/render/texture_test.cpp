@@ -240,7 +240,7 @@ TEST_F(SheetLoadingTest, AMissingSheetIsNamedAndLeavesOnlyItsSlotsEmpty) {
   clear_tables();
   set_shape_detail(1);
   StdoutCapture out;
-  load_textures();
+  load_textures(nullptr);
   const std::string printed = out.finish();
   EXPECT_EQ(printed.rfind("Cannot load the picture sheet resources/sky.PNG", 0), 0u) << printed;
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
@@ -277,7 +277,7 @@ TEST_F(SheetLoadingTest, EverySheetGoesToItsSlotsInItsFormatAndFilter) {
   Prefs prefs = {};
   prefs.texture_smoothing = 1;
   prefs_record = &prefs;
-  load_textures();
+  load_textures(nullptr);
   for (int k = 0; k < SheetCount; k++) {
     const SheetFixture& s = sheets[k];
     const Picture pic = sheet_picture(k);
@@ -299,7 +299,7 @@ TEST_F(SheetLoadingTest, ScreenDarkensStepByStepWhileTheSheetsLoad) {
   write_resources("");
   clear_tables();
   shown_frames.clear();
-  load_textures();
+  load_textures(show_load_progress);
   // Greys after sheets 2 to 11 of the loading order, with the slots filled so far.
   const ShownFrame expected[] = {
       {0.9f, 48}, {0.8f, 80}, {0.7f, 112}, {0.6f, 113}, {0.5f, 121},

@@ -9,6 +9,7 @@
 #include "driver/game_mode.h"
 #include "driver/mode.h"
 #include "objects/actors.h"
+#include "stage/camera.h"
 #include "stage/effects.h"
 #include "stage/game_state.h"
 #include "stage/player.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "objects/actors.h"
+#include "objects/trail_boss.h"
 #include "stage/effects.h"
 #include "stage/game_start.h"
 #include "stage/game_state.h"

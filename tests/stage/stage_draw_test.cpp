@@ -13,6 +13,7 @@
 #include "gl_window.h"
 #include "render/draw_queue.h"
 #include "render/texture.h"
+#include "stage/captions.h"
 #include "stage/effects.h"
 #include "stage/game_state.h"
 #include "stage/player.h"

@@ -1,5 +1,5 @@
 // Every painter of the game's pictures, by the module that draws it. The
-// sheet tables (sheets.cpp) say which slot each painter fills.
+// sheet tables (slot_map.cpp) say which slot each painter fills.
 #pragma once
 #include "sheet.h"
 
@@ -29,7 +29,7 @@ void paint_mover(cairo_t* cr, double w, double h, int kind);
 void paint_carrier(cairo_t* cr, double w, double h, int frame);
 void paint_goal_flag(cairo_t* cr, double w, double h, int variant);
 
-// flyers.cpp and flyers2.cpp
+// flyers.cpp and posed_flyers.cpp
 void paint_swooper(cairo_t* cr, double w, double h, int frame);
 void paint_wave_flyer(cairo_t* cr, double w, double h, int variant);
 void paint_diver(cairo_t* cr, double w, double h, int frame);
@@ -43,7 +43,7 @@ void paint_weaver(cairo_t* cr, double w, double h, int firing);
 void paint_hopper(cairo_t* cr, double w, double h, int frame);
 void paint_floater(cairo_t* cr, double w, double h, int front);
 
-// bosses.cpp
+// bosses.cpp; arm_boss.cpp: the arm boss, its segments and the ghost
 void paint_gunship(cairo_t* cr, double w, double h, int opening);
 void paint_chain_head(cairo_t* cr, double w, double h, int frame);
 void paint_chain_segment(cairo_t* cr, double w, double h, int variant);
@@ -75,7 +75,7 @@ void paint_icon(cairo_t* cr, double w, double h, int variant);
 // fonts.cpp: both glyph sheets, written into dir
 int make_font_sheets(const char* dir);
 
-// sheets.cpp: every sheet of the slot map and the icon
+// slot_map.cpp: every sheet of the slot map and the icon
 int make_all_sheets(const char* dir);
 
 // contact.cpp

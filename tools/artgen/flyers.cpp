@@ -1,4 +1,4 @@
-// Flying enemies, part one: the small fliers that make up most waves. Every
+// Flying enemies: the small fliers that make up most waves. Every
 // family has its own silhouette and colour so that it reads at 20-40 pixels.
 #include <math.h>
 

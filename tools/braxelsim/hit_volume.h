@@ -1,5 +1,5 @@
-// The volume an actor's hit shape gives it, as the object upkeep tests it
-// against the player and the shots.
+// The volume an actor's hit shape gives it, the object upkeep's own
+// (objects/upkeep.h), in the form the bots use.
 #pragma once
 #include "objects/actors.h"
 

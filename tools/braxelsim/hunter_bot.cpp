@@ -6,34 +6,19 @@
 #include "bots.h"
 #include "hunter_threats.h"
 #include "objects/actors.h"
+#include "objects/upkeep.h"
 #include "stage/game_state.h"
+#include "stage/player.h"
 #include "stage/shots.h"
 
 namespace {
 
-// The player's box and speeds.
-const double GroundLine = 400.0;
-const double TopLine = 64.0;
-const double SideLimit = 256.0;
-const double StraightStep = 4.0 * 1.41421356;
-const double DiagonalStep = 4.0;
+// The player's box, speeds and dash, its shots and the aim are the game's
+// own (player.h, shots.h, upkeep.h).
+const double StraightStep = PlayerMove * StraightFactor;
+const double DiagonalStep = PlayerMove;
 const double HomeX = 0.0;
 const double HomeY = 300.0;
-const double OnGround = 390.0;  // a dash starts below this
-
-// A shot leaves 20 below and 32 in front of the player at 100 a tick and
-// fans out by 0.2 of the player's x (and 0.1 of the height above the
-// ground) a tick.
-const double ShotSpeed = 100.0;
-const double ShotDrop = 20.0;
-const double ShotDepth = 32.0;
-const double ShotFanX = 0.2;
-const double ShotFanY = 0.1;
-
-// The aim locks on when the player's screen point and the target's lie within
-// 0.2 of each other; the player's point is (0.9 x, 0.8 y) / depth.
-const double LockXFactor = 0.9;
-const double LockYFactor = 0.8;
 
 const int HorizonStep = 2;  // every second tick of the look-ahead is tested
 const double SafeEnough = 48.0;
@@ -46,11 +31,6 @@ const double BossFirst = 100000.0;
 const double ArmouredLast = 4000.0;
 const double KeepTarget = 300.0;
 const int PickupTicks = 40;
-
-enum Phase { Active = 0, Recovering = 1 };
-const int SafePhaseTicks = 128;
-const int DashOutTicks = 40;
-const int DashTicks = 60;
 
 // The plans: stay, or a direction held for a number of ticks, then stay.
 const int directions[9][2] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1},
@@ -67,7 +47,7 @@ double distance2d(const Vec3& a, const Vec3& b) {
 }
 
 Vec3 in_box(double x, double y) {
-  return {clamp(x, -SideLimit, SideLimit), clamp(y, TopLine, GroundLine), PlayerDepth};
+  return {clamp(x, PlayerLeft, PlayerRight), clamp(y, PlayerTop, PlayerGround), PlayerDepth};
 }
 
 // The player's place after k ticks of a plan: direction (h, v) for hold ticks.
@@ -79,9 +59,9 @@ Vec3 plan_position(int h, int v, int hold, int k) {
 
 // A dash runs out in depth for 40 ticks and comes back over 20.
 Vec3 dash_position(int k) {
-  const int out = k < DashOutTicks ? k : DashOutTicks;
-  const int back = k > DashOutTicks ? k - DashOutTicks : 0;
-  return {player_pos.x, GroundLine, PlayerDepth + 5.0 * out - 10.0 * back};
+  const int out = k < DashForwardTicks ? k : DashForwardTicks;
+  const int back = k > DashForwardTicks ? k - DashForwardTicks : 0;
+  return {player_pos.x, PlayerGround, PlayerDepth + DashForwardStep * out - DashBackStep * back};
 }
 
 // The smallest clearance over the look-ahead; ticks in which contacts do not
@@ -108,7 +88,7 @@ double plan_safety(int h, int v, int hold, int dash, int safe_until) {
 // that brings the player closest to the goal; dashes on the ground when
 // that is safer than any move.
 void choose_move(const Vec3& goal, PlayerControls* out) {
-  const int safe_until = player_phase == Recovering ? SafePhaseTicks - phase_ticks - 2 : 0;
+  const int safe_until = player_phase == Recovering ? BlinkTicks - phase_ticks - 2 : 0;
   double best_safety = -1e9;
   double best_cost = 1e18;
   for (const auto& d : directions) {
@@ -126,7 +106,7 @@ void choose_move(const Vec3& goal, PlayerControls* out) {
       }
     }
   }
-  if (player_phase == Active && player_pos.y > OnGround && best_safety < SafeEnough &&
+  if (player_phase == Active && player_pos.y > DashLine && best_safety < SafeEnough &&
       plan_safety(0, 0, 0, 1, safe_until) > best_safety + 1e-9) {
     out->horizontal = 0;
     out->vertical = 0;
@@ -180,7 +160,7 @@ int choose_target() {
 // target, and the tick of the meeting.
 Vec3 straight_aim(const Actor& a, const Vec3& step, double* meet) {
   const double closing = ShotSpeed - step.z;
-  double k = closing > 1.0 ? (a.pos.z - (PlayerDepth + ShotDepth + ShotSpeed)) / closing : 0.0;
+  double k = closing > 1.0 ? (a.pos.z - (PlayerDepth + MuzzleDepth + ShotSpeed)) / closing : 0.0;
   if (k < 0)
     k = 0;
   *meet = k;
@@ -189,15 +169,15 @@ Vec3 straight_aim(const Actor& a, const Vec3& step, double* meet) {
   const double n = k + 1.0;
   const double px = x / (1.0 + ShotFanX * n);
   const double py = ceiling_level != 0.0
-                        ? y - ShotDrop
-                        : (y - ShotDrop + GroundLine * ShotFanY * n) / (1.0 + ShotFanY * n);
+                        ? y - MuzzleDrop
+                        : (y - MuzzleDrop + PlayerGround * ShotFanY * n) / (1.0 + ShotFanY * n);
   return in_box(px, py);
 }
 
 // Where the aim locks on to the target.
 Vec3 lock_aim(const Actor& a) {
-  return in_box(a.pos.x / a.pos.z * PlayerDepth / LockXFactor,
-                (a.pos.z - PlayerDepth + a.pos.y) / a.pos.z * PlayerDepth / LockYFactor);
+  return in_box(a.pos.x / a.pos.z * PlayerDepth / AimFactorX,
+                (a.pos.z - PlayerDepth + a.pos.y) / a.pos.z * PlayerDepth / AimFactorY);
 }
 
 // Where a coming pickup crosses the player's depth, when that is soon and
@@ -213,7 +193,7 @@ int pickup_goal(Vec3* goal) {
     const double n = (a.pos.z - PlayerDepth) / -step.z;
     const double x = a.pos.x + n * step.x;
     const double y = a.pos.y + n * step.y;
-    if (n < soonest && fabs(x) < SideLimit + 64 && y > TopLine - 64 && y < GroundLine + 64) {
+    if (n < soonest && fabs(x) < PlayerRight + 64 && y > PlayerTop - 64 && y < PlayerGround + 64) {
       soonest = n;
       *goal = in_box(x, y);
       found = 1;

@@ -4,9 +4,9 @@
 #pragma once
 #include "hit_volume.h"
 #include "objects/actors.h"
+#include "stage/player.h"
 
 const int Horizon = 48;  // ticks looked ahead
-const double PlayerDepth = 240.0;
 
 // Something that may touch the player in the look-ahead: where it is at
 // tick `from` (it does not exist before), how it moves each tick from then,

@@ -5,14 +5,11 @@
 //             [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]
 //
 // Without --schedule the timetable is read as the game reads it, from
-// resources/stgseq.data under the working folder. Several runs (all) each
-// start from a fresh copy of the process, so every line is what a run of
-// that stage alone prints. --events adds a line starting with '#' for each
+// resources/stgseq.data under the working folder. Every run starts from a
+// world reset to its start, so every line is what a run of that stage alone
+// prints. --events adds a line starting with '#' for each
 // life lost (with the types that touched the player), boss met or gone,
 // spawn refused and stage end, ahead of the run's report line.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -91,30 +88,6 @@ int parse(int argc, char** argv, CommandLine* cl) {
   return 1;
 }
 
-// Runs one stage in a child process and lets it print its line.
-int run_in_child(const SimOptions* options) {
-  fflush(stdout);
-  const pid_t pid = fork();
-  if (pid < 0) {
-    perror("fork");
-    return 0;
-  }
-  if (pid == 0) {
-    SimReport report;
-    run_stage(options, &report);
-    print_report(stdout, &report);
-    fflush(stdout);
-    _exit(0);
-  }
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    fprintf(stderr, "braxelsim: the run of stage %d with %s failed\n", options->stage,
-            bot_name(options->bot));
-    return 0;
-  }
-  return 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,7 +115,6 @@ int main(int argc, char** argv) {
     watch_events(stdout);
   print_report_head(stdout);
 
-  int ok = 1;
   for (int s = 0; s < 8; s++) {
     if (cl.stage != AllRuns && s != cl.stage)
       continue;
@@ -150,8 +122,10 @@ int main(int argc, char** argv) {
       if (cl.bot != AllRuns && b != cl.bot)
         continue;
       SimOptions options = {s, b, cl.set_difficulty, cl.difficulty, cl.lives, cl.max_ticks};
-      ok &= run_in_child(&options);
+      SimReport report;
+      run_stage(&options, &report);
+      print_report(stdout, &report);
     }
   }
-  return ok ? 0 : 1;
+  return 0;
 }

@@ -4,7 +4,7 @@
 
 #include "bots.h"
 #include "driver/mode.h"
-#include "platform/clock.h"
+#include "driver/world.h"
 #include "platform/sound.h"
 #include "render/draw_queue.h"
 #include "render/numeric.h"
@@ -21,21 +21,20 @@ void prepare_simulation() {
   set_music_enabled(0);
 }
 
-// The whole file, decoded record by record as the game's loader does; a file
-// shorter than the 800 records leaves the timetable in force unchanged.
+// Read quietly (the game's loader tells on standard output how the read
+// went, which would mix with the report), then decoded by the game's own
+// decoder; a file shorter than the 800 records leaves the timetable in force
+// unchanged.
 int load_timetable(const char* path) {
-  const size_t bytes = static_cast<size_t>(ScheduleStages) * ScheduleEntries * SpawnEntryBytes;
-  static unsigned char data[ScheduleStages * ScheduleEntries * SpawnEntryBytes];
+  static unsigned char data[ScheduleBytes];
   FILE* file = fopen(path, "rb");
   if (file == nullptr)
     return 0;
-  const size_t got = fread(data, 1, bytes, file);
+  const size_t got = fread(data, 1, sizeof data, file);
   fclose(file);
-  if (got != bytes)
+  if (got != sizeof data)
     return 0;
-  for (int s = 0; s < ScheduleStages; s++)
-    for (int i = 0; i < ScheduleEntries; i++)
-      decode_spawn_entry(data + (s * ScheduleEntries + i) * SpawnEntryBytes, &spawn_schedule[s][i]);
+  decode_schedule(data, spawn_schedule);
   return 1;
 }
 
@@ -48,7 +47,7 @@ static ControlSource source_of(int bot) {
 
 void run_stage(const SimOptions* options, SimReport* report) {
   *report = SimReport{};
-  reset_random();
+  reset_world();
   start_game(options->stage);
   if (options->set_difficulty)
     difficulty = options->difficulty;
@@ -73,5 +72,4 @@ void run_stage(const SimOptions* options, SimReport* report) {
       break;
   }
   watch_finish(report);
-  set_control_source(0);
 }

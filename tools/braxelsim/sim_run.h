@@ -17,4 +17,5 @@ void prepare_simulation();
 // "resources/stgseq.data". Returns 1 when the file held all 800 records;
 // otherwise nothing changes.
 int load_timetable(const char* path);
+// Resets the world, then plays the stage.
 void run_stage(const SimOptions* options, SimReport* report);

@@ -4,6 +4,7 @@
 
 #include "hit_volume.h"
 #include "stage/game_state.h"
+#include "stage/player.h"
 
 namespace {
 
@@ -23,9 +24,6 @@ int lost_before[LastObjectType + 1];
 int stage_before = 0;
 int tick_before = 0;
 int lives_before = 0;
-
-const int AllClearPhase = 9;
-const int FallingPhase = 5;
 
 FILE* events = nullptr;
 int frame = 0;
@@ -180,7 +178,7 @@ int watch_after_tick(SimReport* r) {
   if (lives < lives_before)
     r->lives_lost += lives_before - lives;
   lives_before = lives;
-  if (player_phase == FallingPhase && phase_before != FallingPhase) {
+  if (player_phase == Falling && phase_before != Falling) {
     if (touching_count == 0)
       tell("player hit, touching nothing seen; type", 0);
     for (int i = 0; i < touching_count; i++)
@@ -191,7 +189,7 @@ int watch_after_tick(SimReport* r) {
   for (int t = 0; t <= LastObjectType; t++)
     if (lost_spawns[t] > lost_before[t])
       tell("spawn refused for want of a slot, type", t);
-  if (player_phase == AllClearPhase)
+  if (player_phase == AllClear)
     r->all_clear = 1;
   r->score = score;
 

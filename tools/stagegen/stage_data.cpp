@@ -18,48 +18,10 @@ void put_double(unsigned char*& p, double d) {
   for (int i = 7; i >= 0; i--) *p++ = (unsigned char)(v >> (8 * i));
 }
 
-int get_int(const unsigned char*& p) {
-  uint32_t v = 0;
-  for (int i = 0; i < 4; i++) v = (v << 8) | *p++;
-  int out;
-  std::memcpy(&out, &v, sizeof out);
-  return out;
-}
-
-double get_double(const unsigned char*& p) {
-  uint64_t v = 0;
-  for (int i = 0; i < 8; i++) v = (v << 8) | *p++;
-  double d;
-  std::memcpy(&d, &v, sizeof d);
-  return d;
-}
-
 void put_vec(unsigned char*& p, const Vec3& v) {
   put_double(p, v.x);
   put_double(p, v.y);
   put_double(p, v.z);
-}
-
-Vec3 get_vec(const unsigned char*& p) {
-  Vec3 v;
-  v.x = get_double(p);
-  v.y = get_double(p);
-  v.z = get_double(p);
-  return v;
-}
-
-void encode_record(const SpawnEntry& e, unsigned char* out) {
-  unsigned char* p = out;
-  put_u32(p, (uint32_t)e.trigger_tick);
-  put_u32(p, (uint32_t)e.type);
-  put_u32(p, (uint32_t)e.look);
-  put_u32(p, (uint32_t)e.start_age);
-  put_vec(p, e.pos);
-  put_vec(p, e.vel);
-  put_vec(p, e.aux);
-  put_u32(p, (uint32_t)e.param1);
-  put_u32(p, (uint32_t)e.interval);
-  put_u32(p, (uint32_t)e.lifetime);
 }
 
 std::string int_literal(int v) { return v == INT_MIN ? "(-2147483647 - 1)" : std::to_string(v); }
@@ -79,9 +41,23 @@ std::string vec_literal(const Vec3& v) {
 
 }  // namespace
 
+void encode_spawn_entry(const SpawnEntry& e, unsigned char* out) {
+  unsigned char* p = out;
+  put_u32(p, (uint32_t)e.trigger_tick);
+  put_u32(p, (uint32_t)e.type);
+  put_u32(p, (uint32_t)e.look);
+  put_u32(p, (uint32_t)e.start_age);
+  put_vec(p, e.pos);
+  put_vec(p, e.vel);
+  put_vec(p, e.aux);
+  put_u32(p, (uint32_t)e.param1);
+  put_u32(p, (uint32_t)e.interval);
+  put_u32(p, (uint32_t)e.lifetime);
+}
+
 int record_is_zero(const SpawnEntry& e) {
   unsigned char bytes[SpawnEntryBytes];
-  encode_record(e, bytes);
+  encode_spawn_entry(e, bytes);
   for (unsigned char b : bytes)
     if (b) return 0;
   return 1;
@@ -91,26 +67,8 @@ void encode_schedule(const ScheduleTable& table, unsigned char* out) {
   unsigned char* p = out;
   for (int s = 0; s < ScheduleStages; s++)
     for (int i = 0; i < ScheduleEntries; i++) {
-      encode_record(table[s][i], p);
+      encode_spawn_entry(table[s][i], p);
       p += SpawnEntryBytes;
-    }
-}
-
-void decode_schedule(const unsigned char* in, ScheduleTable& table) {
-  const unsigned char* p = in;
-  for (int s = 0; s < ScheduleStages; s++)
-    for (int i = 0; i < ScheduleEntries; i++) {
-      SpawnEntry& e = table[s][i];
-      e.trigger_tick = get_int(p);
-      e.type = get_int(p);
-      e.look = get_int(p);
-      e.start_age = get_int(p);
-      e.pos = get_vec(p);
-      e.vel = get_vec(p);
-      e.aux = get_vec(p);
-      e.param1 = get_int(p);
-      e.interval = get_int(p);
-      e.lifetime = get_int(p);
     }
 }
 

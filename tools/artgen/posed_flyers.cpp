@@ -1,5 +1,6 @@
-// Flying enemies, part two: the tall ones (drawn twice as tall as wide), the
-// weaver, the hopper and the floater, whose frames follow their behaviour.
+// The flyers drawn tall (twice as tall as wide: the bobber and the sweeper)
+// or in poses that follow their behaviour (the weaver, the hopper and the
+// floater).
 #include <math.h>
 
 #include "art.h"

@@ -1,0 +1,170 @@
+#include "driver/world.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "driver/mode.h"
+#include "frontend/attract.h"
+#include "frontend/hud.h"
+#include "frontend/ranking.h"
+#include "objects/actors.h"
+#include "objects/trail_boss.h"
+#include "platform/clock.h"
+#include "render/draw_queue.h"
+#include "stage/camera.h"
+#include "stage/controls.h"
+#include "stage/effects.h"
+#include "stage/game_state.h"
+#include "stage/player.h"
+#include "stage/schedule.h"
+#include "stage/shots.h"
+
+namespace {
+
+struct WorldGlobal {
+  const char* name;
+  void* at;
+  size_t bytes;
+};
+
+#define WORLD_GLOBAL(g) {#g, &g, sizeof g}
+
+// Every global of the world, room by room. A new global goes here, or in
+// kept_globals below with the reason it survives a reset.
+// clang-format off
+constexpr WorldGlobal world_globals[] = {
+  // Stage room: the game and the stage (game_state.h).
+  WORLD_GLOBAL(score),
+  WORLD_GLOBAL(level),
+  WORLD_GLOBAL(lives),
+  WORLD_GLOBAL(coins),
+  WORLD_GLOBAL(difficulty),
+  WORLD_GLOBAL(stage),
+  WORLD_GLOBAL(stage_tick),
+  WORLD_GLOBAL(player_pos),
+  WORLD_GLOBAL(player_phase),
+  WORLD_GLOBAL(caption_phase),
+  WORLD_GLOBAL(phase_ticks),
+  WORLD_GLOBAL(player_contact),
+  WORLD_GLOBAL(camera_x),
+  WORLD_GLOBAL(camera_y),
+  WORLD_GLOBAL(world_speed),
+  WORLD_GLOBAL(world_drift),
+  WORLD_GLOBAL(ceiling_level),
+  WORLD_GLOBAL(fade_level),
+  WORLD_GLOBAL(scenery_scroll),
+  // Stage room: the player, the camera follow, shots, effects, timetable.
+  WORLD_GLOBAL(shot_cooldown),
+  WORLD_GLOBAL(last_follow_tick),
+  WORLD_GLOBAL(control_source),
+  WORLD_GLOBAL(player_shots),
+  WORLD_GLOBAL(lock_list),
+  WORLD_GLOBAL(lock_count),
+  WORLD_GLOBAL(lock_cursor),
+  WORLD_GLOBAL(effects),
+  WORLD_GLOBAL(effect_cursor),
+  WORLD_GLOBAL(spawn_cursor),
+  WORLD_GLOBAL(next_spawn_tick),
+  // Objects room.
+  WORLD_GLOBAL(actors),
+  WORLD_GLOBAL(next_slot_hint),
+  WORLD_GLOBAL(last_dispatch_tick),
+  WORLD_GLOBAL(lost_spawns),
+  WORLD_GLOBAL(position_history),
+  // Driver: the mode machine and the frame routine.
+  WORLD_GLOBAL(current_mode),
+  WORLD_GLOBAL(mode_frames),
+  WORLD_GLOBAL(frame_number),
+  WORLD_GLOBAL(last_frame_tick),
+  // Front end.
+  WORLD_GLOBAL(last_rank),
+  WORLD_GLOBAL(attract_state),
+  WORLD_GLOBAL(attract_ticks),
+  WORLD_GLOBAL(title_slot),
+  WORLD_GLOBAL(logo_slot),
+  WORLD_GLOBAL(demo_count),
+  WORLD_GLOBAL(fps_text),
+  WORLD_GLOBAL(fps_frames),
+  WORLD_GLOBAL(next_fps_tick),
+  // Render: the draw queue.
+  WORLD_GLOBAL(draw_items),
+  WORLD_GLOBAL(depth_keys),
+  WORLD_GLOBAL(draw_order),
+  WORLD_GLOBAL(queued_count),
+  // Platform: the random generator.
+  WORLD_GLOBAL(rand_state),
+};
+
+// The globals a reset leaves alone: start-up loads or applies them, or they
+// come from outside the game (see world.h).
+const char* const kept_globals[] = {
+  "texture_table",        // render: loaded pictures and fonts
+  "small_font_glyphs",
+  "large_font_glyphs",
+  "shape_detail",         // render: the detail setting
+  "sphere_points",        // render: shape tables
+  "sphere_normals",
+  "ring_points",
+  "ring_normals",
+  "sine_table",           // render: sine tables
+  "cosine_table",
+  "spawn_schedule",       // stage: the timetable in force
+  "sound_chunks",         // platform: loaded sounds and music
+  "next_sound_id",
+  "music",
+  "music_enabled",        // platform: the music setting
+  "keys",                 // platform: the key bindings from the record
+  "joystick",             // platform: the device
+  "joystick_ready",
+  "frame_skip",           // driver: the frame-skip setting
+  "quit_signal",          // driver: a signal received
+  "demo_step",            // front end: the demonstration tick, wired by start-up
+  "prefs_record",         // prefs: the record read at start-up
+  "start_of_process",     // the world's own start values, below
+};
+// clang-format on
+
+constexpr size_t world_bytes() {
+  size_t n = 0;
+  for (const WorldGlobal& g : world_globals)
+    n += g.bytes;
+  return n;
+}
+static_assert(world_bytes() <= WorldSnapshotBytes, "the world outgrew WorldSnapshotBytes");
+
+const int WorldGlobalCount = sizeof world_globals / sizeof world_globals[0];
+const int KeptGlobalCount = sizeof kept_globals / sizeof kept_globals[0];
+
+WorldSnapshot start_of_process;
+
+// Taken before main: every global of the world still holds the value it is
+// compiled with.
+[[maybe_unused]] const bool start_taken = (save_world(&start_of_process), true);
+
+}  // namespace
+
+void save_world(WorldSnapshot* out) {
+  unsigned char* p = out->bytes;
+  for (const WorldGlobal& g : world_globals) {
+    memcpy(p, g.at, g.bytes);
+    p += g.bytes;
+  }
+}
+
+void restore_world(const WorldSnapshot* in) {
+  const unsigned char* p = in->bytes;
+  for (const WorldGlobal& g : world_globals) {
+    memcpy(g.at, p, g.bytes);
+    p += g.bytes;
+  }
+}
+
+void reset_world() { restore_world(&start_of_process); }
+
+const char* world_global_name(int i) {
+  return i >= 0 && i < WorldGlobalCount ? world_globals[i].name : nullptr;
+}
+
+const char* kept_global_name(int i) {
+  return i >= 0 && i < KeptGlobalCount ? kept_globals[i] : nullptr;
+}

@@ -1,0 +1,45 @@
+// The world: every global a game or its frames change, in every room, put
+// back to its start with one call, or saved whole and restored.
+//
+// It holds the stage room's shared state (game_state.h) and the player, the
+// camera follow, the shots and lock-on list, the effects ring and its cursor,
+// the timetable's cursor; the actor slots with next_slot_hint,
+// last_dispatch_tick and lost_spawns; the draw queue; the mode machine's
+// counters; the attract sequence's state; the HUD's frame-rate read-out; the
+// controls source; the random generator's position.
+//
+// It leaves alone what start-up loads or applies, which a game only reads:
+// the textures and fonts, the sounds and the music, the shape and sine
+// tables, the timetable in force, the preferences record and the settings
+// taken from it (keys, music on, shape detail, frame skip), the joystick;
+// the demonstration tick start-up hands to the attract sequence; and a quit
+// signal already received. Music that a cue started keeps playing.
+//
+// The start values are the ones the globals are compiled with, read before
+// main runs: a global of the world must have a constant start (a literal or
+// zero), not one computed at start-up. The table in world.cpp lists every
+// global in one of two lists, the world or the ones left alone;
+// tests/world checks the list against the library's symbols.
+#pragma once
+
+// Room for one saved world; world.cpp checks that the world fits.
+const int WorldSnapshotBytes = 40 * 1024;
+
+struct WorldSnapshot {
+  unsigned char bytes[WorldSnapshotBytes];
+};
+
+// Every global of the world back to its start-of-process value, as before
+// start-up ran: no game under way, the attract sequence at its beginning,
+// the random generator at its first number, the devices as the controls.
+void reset_world();
+// Copies the whole world into the snapshot, and back. Nothing is allocated;
+// a snapshot holds only this process's world (the controls source is a
+// function address).
+void save_world(WorldSnapshot* out);
+void restore_world(const WorldSnapshot* in);
+
+// For the completeness check: the name of the i-th global of the world, and
+// of the i-th global the reset leaves alone on purpose; nullptr past the end.
+const char* world_global_name(int i);
+const char* kept_global_name(int i);
