@@ -24,8 +24,8 @@ void BossWorld::run_all(int ticks) {
 }
 
 void BossWorld::run_slot(int slot, int ticks) {
-  for (int i = 0; i < ticks; i++)
-    run_sprite_object(tick++, slot, 0);
+  for (int i = 0; i < ticks; i++, tick++)
+    run_sprite_object(slot);
 }
 
 int BossWorld::count(int type) const {
