@@ -259,6 +259,11 @@ int32_t file_length(const unsigned char* data) { return header_of(data)->length;
 
 const char* file_path(const unsigned char* data) { return header_of(data)->path; }
 
+int file_present(const char* path) {
+  struct stat st;
+  return stat(path, &st) == 0 || errno != ENOENT ? 1 : 0;
+}
+
 int keep_file_aside(const char* path, char* aside, int size) {
   for (int n = 0; n < 100; n++) {
     if (n == 0)

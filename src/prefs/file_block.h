@@ -32,6 +32,9 @@ unsigned char* memory_block(int length);
 int32_t file_length(const unsigned char* data);
 const char* file_path(const unsigned char* data);
 
+// 1 when something has this name, also a file that cannot be opened.
+int file_present(const char* path);
+
 // Renames a damaged file to the first free name of path.damaged,
 // path.damaged1, ... path.damaged99, so that one kept earlier is never
 // replaced. 1 done (aside holds the new name), 0 not.

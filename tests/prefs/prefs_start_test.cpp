@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -162,6 +163,61 @@ TEST_F(PrefsStart, KeySlotsLeftAtZeroTakeTheirDefaultKeys) {
     // Repaired once: the next start finds every key set and says nothing.
     const ChildRun next = run_as_player(path(), start_and_exit);
     EXPECT_EQ(next.errors, "");
+  }
+}
+
+// A file the game cannot use (too short, or unreadable) is moved aside; when
+// it cannot be moved, it stays byte for byte as it was, the run plays on the
+// default settings in memory, and nothing is saved over it at exit.
+TEST_F(PrefsStart, AFileThatCannotBeUsedIsNeverWrittenOver) {
+  const std::string short_file = "forty bytes of a preferences file.......";
+  const struct {
+    const char* name;
+    mode_t file_mode;
+    mode_t folder_mode;
+    int taken_names;  // .damaged, .damaged1, ... already there
+    const char* printed;
+    const char* kept_as;  // where the file is afterwards
+  } cases[] = {
+      {"short file, locked folder", 0644, 0555, 0, "Read Succeed.\r\nOpen Error.\r\n", "braxel.pref"},
+      {"short file, every aside name taken", 0644, 0755, 100, "Read Succeed.\r\nOpen Error.\r\n",
+       "braxel.pref"},
+      {"unreadable file, locked folder", 0200, 0555, 0, "Open Error.\r\nOpen Error.\r\n", "braxel.pref"},
+      {"unreadable file, open folder", 0200, 0755, 0, nullptr, "braxel.pref.damaged"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(mkdir("game", 0755), 0);
+    ASSERT_EQ(chdir("game"), 0);
+    ASSERT_TRUE(write_file_bytes("braxel.pref", short_file));
+    std::vector<std::string> names = {"braxel.pref"};
+    for (int n = 0; n < c.taken_names; n++) {
+      names.push_back(n == 0 ? "braxel.pref.damaged" : "braxel.pref.damaged" + std::to_string(n));
+      ASSERT_TRUE(write_file_bytes(names.back(), "kept before"));
+    }
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(chmod("braxel.pref", c.file_mode), 0);
+    ASSERT_EQ(chmod(".", c.folder_mode), 0);
+    const ChildRun run = run_as_player(path() + "/game", start_and_exit);
+    EXPECT_EQ(run.result, 0);  // the default keys
+    ASSERT_EQ(chmod(".", 0755), 0);
+    ASSERT_EQ(chmod("braxel.pref", 0644), 0);
+    const std::string kept_as = c.kept_as;
+    if (kept_as == "braxel.pref.damaged") {
+      ASSERT_EQ(chmod(c.kept_as, 0644), 0);
+    }
+    EXPECT_TRUE(read_file_bytes(c.kept_as) == short_file);
+    if (c.printed != nullptr) {
+      EXPECT_EQ(run.printed, c.printed);
+      EXPECT_EQ(run.errors,
+                "braxel.pref cannot be used and cannot be moved aside; it is kept as it is and will not be saved "
+                "over (playing with the default settings).\n");
+      EXPECT_EQ(folder_entries("."), names);
+    } else {
+      EXPECT_TRUE(holds_defaults(read_file_bytes("braxel.pref")));
+    }
+    ASSERT_EQ(chdir(path().c_str()), 0);
+    std::filesystem::remove_all("game");
   }
 }
 
