@@ -152,4 +152,21 @@ TEST(SimulatorCommandLine, RefusesWhatItCannotRun) {
   }
 }
 
+// Start ages at the int limit: the actors' ages wrap while the hunter
+// watches them and foresees what a spawner is about to place. Nothing may
+// overflow (the sanitizer build checks) and the stage ends by its cue.
+TEST_F(SimReportTest, TheHunterWatchesAgesThatWrapAtTheIntLimit) {
+  const int BulletType = 10;
+  const int SpawnerType = 49;
+  const int near_limit = 2147483647 - 2;
+  const std::vector<Entry> rows = {
+      {10, StillSpriteType, 72, near_limit, {0, 300, 3000}, {0, 0, 0}, {0, 0, 0}, 0, 0, 0},
+      {20, SpawnerType, BulletType, near_limit, {0, 300, 3000}, {0, 0, -20}, {0, 0, 0}, 6, 7, 2147483647},
+      stage_end_at(150)};
+  const std::string out = run_stage0(rows, "--bot hunter --max-ticks 400");
+  const std::vector<Row> parsed = parse_rows(out);
+  ASSERT_EQ(parsed.size(), 1u) << out;
+  EXPECT_EQ(parsed[0].ending, "cue");
+}
+
 }  // namespace
