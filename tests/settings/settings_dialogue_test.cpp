@@ -283,4 +283,17 @@ TEST_F(SettingsTool, LinesHoldingNulBytesAreEachOneRefusedAnswer) {
   expect_one_pass_saved(input, {"ＯＦＦ", "有効", "最低", "なし"}, with_options(pref, 0, 1, 1, 2));
 }
 
+// A dialogue written to a full disk is lost: the tool says so on standard
+// error. Its exit code stays 0, and the answers it read are still saved.
+TEST_F(SettingsTool, ALostDialogueIsReportedOnStandardError) {
+  const std::string pref = played_pref();
+  ASSERT_TRUE(write_file_bytes("braxel.pref", pref));
+  ASSERT_TRUE(write_file_bytes("answers.txt", "0\n1\n0\n0\n1\n0\n"));
+  const int status =
+      system((std::string(BRAXELSETTING_PATH) + " < answers.txt > /dev/full 2> errors.txt").c_str());
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(read_file_bytes("errors.txt"), "braxelsetting: cannot write standard output: No space left on device\n");
+  EXPECT_EQ(read_file_bytes("braxel.pref"), with_options(pref, 0, 1, 1, 1));
+}
+
 }  // namespace

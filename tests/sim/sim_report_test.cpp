@@ -3,6 +3,8 @@
 // stage whose end never comes. Also its command line and its OpenGL stand-in.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -167,6 +169,17 @@ TEST_F(SimReportTest, TheHunterWatchesAgesThatWrapAtTheIntLimit) {
   const std::vector<Row> parsed = parse_rows(out);
   ASSERT_EQ(parsed.size(), 1u) << out;
   EXPECT_EQ(parsed[0].ending, "cue");
+}
+
+// A report written to a full disk is lost: an error, said on standard error.
+TEST_F(SimReportTest, ALostReportIsAnError) {
+  const std::string command = std::string(BRAXELSIM_PROGRAM) +
+                              " --stage 0 --bot never --schedule builtin --max-ticks 10 > /dev/full 2> " + path() +
+                              "/errors.txt";
+  const int status = system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(read_file_bytes(path() + "/errors.txt"),
+            "braxelsim: cannot write standard output: No space left on device\n");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -91,9 +92,26 @@ int parse(int argc, char** argv, CommandLine* cl) {
   return 1;
 }
 
-// Runs one stage in a child process and lets it print its line.
+// A child's exit code when what it printed was lost.
+const int OutputLost = 3;
+
+// Flushes standard output; 0 when anything written to it was lost.
+int output_kept() {
+  errno = 0;
+  return fflush(stdout) == 0 && !ferror(stdout);
+}
+
+void report_lost_output(int err) {
+  fprintf(stderr, "braxelsim: cannot write standard output%s%s\n", err ? ": " : "", err ? strerror(err) : "");
+}
+
+// Runs one stage in a child process and lets it print its line; 1 done,
+// 0 the run failed, -1 standard output lost what it was given.
 int run_in_child(const SimOptions* options) {
-  fflush(stdout);
+  if (!output_kept()) {
+    report_lost_output(errno);
+    return -1;
+  }
   const pid_t pid = fork();
   if (pid < 0) {
     perror("fork");
@@ -103,11 +121,17 @@ int run_in_child(const SimOptions* options) {
     SimReport report;
     run_stage(options, &report);
     print_report(stdout, &report);
-    fflush(stdout);
+    if (!output_kept()) {
+      report_lost_output(errno);
+      _exit(OutputLost);
+    }
     _exit(0);
   }
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  const bool ended = waitpid(pid, &status, 0) == pid && WIFEXITED(status);
+  if (ended && WEXITSTATUS(status) == OutputLost)
+    return -1;
+  if (!ended || WEXITSTATUS(status) != 0) {
     fprintf(stderr, "braxelsim: the run of stage %d with %s failed\n", options->stage,
             bot_name(options->bot));
     return 0;
@@ -150,8 +174,15 @@ int main(int argc, char** argv) {
       if (cl.bot != AllRuns && b != cl.bot)
         continue;
       SimOptions options = {s, b, cl.set_difficulty, cl.difficulty, cl.lives, cl.max_ticks};
-      ok &= run_in_child(&options);
+      const int run = run_in_child(&options);
+      if (run < 0)
+        return 1;
+      ok &= run;
     }
+  }
+  if (!output_kept()) {
+    report_lost_output(errno);
+    return 1;
   }
   return ok ? 0 : 1;
 }
