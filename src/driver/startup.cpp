@@ -5,9 +5,6 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "driver/mode.h"
 #include "driver/prefs_start.h"
 #include "frontend/attract.h"

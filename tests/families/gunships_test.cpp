@@ -336,6 +336,33 @@ TEST_F(Gunships, AgesAndLooksAtTheIntLimits) {
   }
 }
 
+// Positions, velocities and aux vectors from a timetable may hold any double:
+// none becomes an int out of its range (the sanitizer build checks).
+TEST_F(Gunships, VectorsFarOutOfRange) {
+  const double far_values[] = {1e300, -1e300, 3e9, -3e9, std::nan(""), INFINITY, -INFINITY};
+  for (int type = 1; type <= LastObjectType; type++) {
+    for (double far : far_values) {
+      for (int which = 0; which < 4; which++) {
+        SCOPED_TRACE("type " + std::to_string(type) + ", value " + std::to_string(far) + ", vector " +
+                     std::to_string(which));
+        SetUp();
+        Vec3 pos = {0, 200, 3000};
+        Vec3 vel = {1, 1, -1};
+        Vec3 aux = pos;
+        Vec3* v = which == 0 ? &pos : which == 1 ? &vel : &aux;
+        if (which == 3) {
+          pos = vel = aux = Vec3{far, far, far};
+        } else {
+          *v = Vec3{far, far, far};
+        }
+        const int slot = spawn_actor_ex(type, 72, 1, 72, 1, 300, &pos, &vel, &aux);
+        ASSERT_NE(slot, -1);
+        run(100);
+      }
+    }
+  }
+}
+
 TEST_F(Gunships, ShotsBounceOffTheClosedShellAndDestroyTheOpenOne) {
   const int slot = spawn(Gunship, 81, 0, {0, 200, 3500}, {0, 0, 0});
   const Actor& g = actors[slot];
