@@ -120,6 +120,7 @@ const char* const kept_globals[] = {
   "quit_signal",          // driver: a signal received
   "demo_step",            // front end: the demonstration tick, wired by start-up
   "prefs_record",         // prefs: the record read at start-up
+  "file_step_hook",       // prefs: a test seam of the file layer
   "start_of_process",     // the world's own start values, below
 };
 // clang-format on

@@ -79,7 +79,7 @@ void road_ride(Actor* a) {
 
 void flap(SpriteFrame* f) {
   if ((f->a0 & 8) == 0)
-    f->frame_look += 1;
+    f->frame_look = wrapping_add(f->frame_look, 1);
 }
 
 void face_travel(const Actor* a, SpriteFrame* f) { f->width = a->vel.x > 0.0 ? -a->size.x : a->size.x; }

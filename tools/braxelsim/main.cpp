@@ -10,6 +10,7 @@
 // prints. --events adds a line starting with '#' for each
 // life lost (with the types that touched the player), boss met or gone,
 // spawn refused and stage end, ahead of the run's report line.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -88,6 +89,16 @@ int parse(int argc, char** argv, CommandLine* cl) {
   return 1;
 }
 
+// Flushes standard output; 0 when anything written to it was lost.
+int output_kept() {
+  errno = 0;
+  return fflush(stdout) == 0 && !ferror(stdout);
+}
+
+void report_lost_output(int err) {
+  fprintf(stderr, "braxelsim: cannot write standard output%s%s\n", err ? ": " : "", err ? strerror(err) : "");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,6 +137,10 @@ int main(int argc, char** argv) {
       run_stage(&options, &report);
       print_report(stdout, &report);
     }
+  }
+  if (!output_kept()) {
+    report_lost_output(errno);
+    return 1;
   }
   return 0;
 }

@@ -4,11 +4,10 @@
 //
 //   braxel_stagedump FILE [--split DIR]
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "stage_data.h"
+#include "stage_files.h"
 #include "stage_source.h"
 
 int main(int argc, char** argv) {
@@ -16,14 +15,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: braxel_stagedump FILE [--split DIR]\n");
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "braxel_stagedump: cannot read %s\n", argv[1]);
+  std::string bytes;
+  std::string error;
+  if (!read_whole_file(argv[1], &bytes, &error)) {
+    std::fprintf(stderr, "braxel_stagedump: %s %s\n", argv[1], error.c_str());
     return 1;
   }
-  std::stringstream buf;
-  buf << in.rdbuf();
-  const std::string bytes = buf.str();
   if (bytes.size() < (size_t)ScheduleBytes) {
     std::fprintf(stderr, "braxel_stagedump: %s holds %zu bytes; a timetable is %d bytes\n", argv[1], bytes.size(),
                  ScheduleBytes);
@@ -34,6 +31,8 @@ int main(int argc, char** argv) {
                  argv[1], bytes.size() - ScheduleBytes);
   static ScheduleTable table;
   decode_schedule((const unsigned char*)bytes.data(), table);
+  // With --split the eight files are put in place only when all were written.
+  OutputSet outputs;
   for (int s = 0; s < ScheduleStages; s++) {
     std::string text = stage_source_text(s, table[s], ScheduleEntries);
     if (argc == 2) {
@@ -42,12 +41,15 @@ int main(int argc, char** argv) {
       continue;
     }
     std::string path = std::string(argv[3]) + "/stage" + std::to_string(s) + ".stg";
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-      std::fprintf(stderr, "braxel_stagedump: cannot write %s\n", path.c_str());
+    if (!write_output(&outputs, "stage source", path, text, &error)) {
+      discard_outputs(&outputs);
+      std::fprintf(stderr, "braxel_stagedump: %s; nothing written\n", error.c_str());
       return 1;
     }
   }
-  return 0;
+  if (!commit_outputs(&outputs, &error)) {
+    std::fprintf(stderr, "braxel_stagedump: %s\n", error.c_str());
+    return 1;
+  }
+  return standard_output_ok("braxel_stagedump") ? 0 : 1;
 }
