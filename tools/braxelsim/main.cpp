@@ -3,6 +3,7 @@
 //
 //   braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]
 //             [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]
+//   braxelsim --help
 //
 // Without --schedule the timetable is read as the game reads it, from
 // resources/stgseq.data under the working folder. Every run starts from a
@@ -37,8 +38,8 @@ struct CommandLine {
   int events = 0;
 };
 
-void usage() {
-  fprintf(stderr,
+void usage(FILE* out) {
+  fprintf(out,
           "usage: braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]\n"
           "                 [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]\n");
 }
@@ -102,9 +103,13 @@ void report_lost_output(int err) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && strcmp(argv[1], "--help") == 0) {
+    usage(stdout);
+    return 0;
+  }
   CommandLine cl;
   if (!parse(argc, argv, &cl)) {
-    usage();
+    usage(stderr);
     return 2;
   }
   prepare_simulation();

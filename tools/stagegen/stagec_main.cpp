@@ -2,6 +2,7 @@
 // built-in table the game is compiled with, and a timeline picture per stage.
 //
 //   braxel_stagec [--unchecked] [--data FILE] [--builtin FILE] [--timelines DIR] SOURCE...
+//   braxel_stagec --help
 //
 // A SOURCE is a .stg file or a folder of them. Errors go to standard error as
 // "file:line: field: message"; the exit code is 1 when there was any.
@@ -16,10 +17,10 @@
 
 namespace {
 
-int usage() {
-  std::fprintf(stderr,
+int usage(FILE* out) {
+  std::fprintf(out,
                "usage: braxel_stagec [--unchecked] [--data FILE] [--builtin FILE] [--timelines DIR] SOURCE...\n");
-  return 2;
+  return out == stdout ? 0 : 2;
 }
 
 }  // namespace
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   int unchecked = 0;
   std::string data_path, builtin_path, timeline_dir;
   std::vector<std::string> args;
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) return usage(stdout);
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     if (a == "--unchecked") {
@@ -35,12 +37,12 @@ int main(int argc, char** argv) {
     } else if ((a == "--data" || a == "--builtin" || a == "--timelines") && i + 1 < argc) {
       (a == "--data" ? data_path : a == "--builtin" ? builtin_path : timeline_dir) = argv[++i];
     } else if (a.size() > 1 && a[0] == '-') {
-      return usage();
+      return usage(stderr);
     } else {
       args.push_back(a);
     }
   }
-  if (args.empty()) return usage();
+  if (args.empty()) return usage(stderr);
 
   Diagnostics diag;
   std::vector<std::string> files = source_files(args, &diag);

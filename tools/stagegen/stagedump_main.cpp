@@ -3,6 +3,7 @@
 // Compiling what it prints gives the same bytes back.
 //
 //   braxel_stagedump FILE [--split DIR]
+//   braxel_stagedump --help
 #include <cstdio>
 #include <string>
 
@@ -11,8 +12,13 @@
 #include "stage_source.h"
 
 int main(int argc, char** argv) {
+  const char* usage = "usage: braxel_stagedump FILE [--split DIR]\n";
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::fputs(usage, stdout);
+    return 0;
+  }
   if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--split")) {
-    std::fprintf(stderr, "usage: braxel_stagedump FILE [--split DIR]\n");
+    std::fputs(usage, stderr);
     return 2;
   }
   std::string bytes;
