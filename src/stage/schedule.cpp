@@ -1,6 +1,7 @@
 #include "stage/schedule.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "objects/actors.h"
@@ -68,6 +69,9 @@ bool load_schedule_file(const char* path) {
   const bool complete = file_length(data) >= ScheduleBytes;
   if (complete)
     decode_schedule(data, spawn_schedule);
+  else
+    printf("%s: %d bytes read, a timetable takes %d; the built-in timetable is used.\n", path,
+           static_cast<int>(file_length(data)), ScheduleBytes);
   free_file(data);
   return complete;
 }
