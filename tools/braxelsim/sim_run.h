@@ -19,3 +19,7 @@ void prepare_simulation();
 int load_timetable(const char* path);
 // Resets the world, then plays the stage.
 void run_stage(const SimOptions* options, SimReport* report);
+// With 1, runs also end once no actor is left and no row of the timetable
+// is due before the tick limit (what follows would be the same empty road);
+// for the fuzz targets, which play many short runs. Off by default.
+void stop_runs_when_idle(int on);
