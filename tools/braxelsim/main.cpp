@@ -3,6 +3,8 @@
 //
 //   braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]
 //             [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]
+//   braxelsim --soak SEED [--soak-count N] [--soak-data FILE] [--stage N|all]
+//             [--bot ...|all] [--difficulty D] [--lives N] [--max-ticks T]
 //   braxelsim --help
 //
 // Without --schedule the timetable is read as the game reads it, from
@@ -10,14 +12,17 @@
 // world reset to its start, so every line is what a run of that stage alone
 // prints. --events adds a line starting with '#' for each
 // life lost (with the types that touched the player), boss met or gone,
-// spawn refused and stage end, ahead of the run's report line.
+// spawn refused and stage end, ahead of the run's report line. --soak plays
+// random well-formed timetables made from the seed instead (soak.h).
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "sim_report.h"
 #include "sim_run.h"
+#include "soak.h"
 #include "stage_watch.h"
 #include "stage/schedule.h"
 
@@ -36,12 +41,17 @@ struct CommandLine {
   int max_ticks = DefaultMaxTicks;
   const char* schedule = nullptr;
   int events = 0;
+  int soak_seed = -1;
+  int soak_count = 1;
+  const char* soak_data = nullptr;
 };
 
 void usage(FILE* out) {
   fprintf(out,
           "usage: braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]\n"
-          "                 [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]\n");
+          "                 [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]\n"
+          "       braxelsim --soak SEED [--soak-count N] [--soak-data FILE] [--stage ...] [--bot ...]\n"
+          "                 [--difficulty D] [--lives N] [--max-ticks T]\n");
 }
 
 int whole_number(const char* text, int lo, int hi, int* out) {
@@ -83,6 +93,14 @@ int parse(int argc, char** argv, CommandLine* cl) {
         return 0;
     } else if (strcmp(opt, "--schedule") == 0) {
       cl->schedule = value;
+    } else if (strcmp(opt, "--soak") == 0) {
+      if (!whole_number(value, 0, INT_MAX, &cl->soak_seed))
+        return 0;
+    } else if (strcmp(opt, "--soak-count") == 0) {
+      if (!whole_number(value, 1, 1000000, &cl->soak_count))
+        return 0;
+    } else if (strcmp(opt, "--soak-data") == 0) {
+      cl->soak_data = value;
     } else {
       return 0;
     }
@@ -113,6 +131,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   prepare_simulation();
+  const SimOptions options = {0, 0, cl.set_difficulty, cl.difficulty, cl.lives, cl.max_ticks};
+  if (cl.soak_seed >= 0) {
+    const SoakOptions soak = {cl.soak_seed, cl.soak_count, cl.stage, cl.bot, &options, cl.soak_data};
+    if (run_soak(&soak, stdout) != 0)
+      return 1;
+    return output_kept() ? 0 : (report_lost_output(errno), 1);
+  }
   const char* source = "built-in";
   if (cl.schedule == nullptr) {
     if (load_stage_schedule())
@@ -131,18 +156,7 @@ int main(int argc, char** argv) {
     watch_events(stdout);
   print_report_head(stdout);
 
-  for (int s = 0; s < 8; s++) {
-    if (cl.stage != AllRuns && s != cl.stage)
-      continue;
-    for (int b = 0; b < BotKinds; b++) {
-      if (cl.bot != AllRuns && b != cl.bot)
-        continue;
-      SimOptions options = {s, b, cl.set_difficulty, cl.difficulty, cl.lives, cl.max_ticks};
-      SimReport report;
-      run_stage(&options, &report);
-      print_report(stdout, &report);
-    }
-  }
+  run_sweep(cl.stage, cl.bot, &options, stdout);
   if (!output_kept()) {
     report_lost_output(errno);
     return 1;

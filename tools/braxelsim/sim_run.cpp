@@ -87,3 +87,23 @@ void run_stage(const SimOptions* options, SimReport* report) {
   }
   watch_finish(report);
 }
+
+long long run_sweep(int stage, int bot, const SimOptions* base, FILE* out) {
+  long long ticks = 0;
+  for (int s = 0; s < ScheduleStages; s++) {
+    if (stage >= 0 && s != stage)
+      continue;
+    for (int b = 0; b < BotKinds; b++) {
+      if (bot >= 0 && b != bot)
+        continue;
+      SimOptions options = *base;
+      options.stage = s;
+      options.bot = b;
+      SimReport report;
+      run_stage(&options, &report);
+      print_report(out, &report);
+      ticks += report.frames;
+    }
+  }
+  return ticks;
+}
