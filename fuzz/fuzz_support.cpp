@@ -1,6 +1,7 @@
 #include "fuzz_support.h"
 
 #include <dirent.h>
+#include <sanitizer/common_interface_defs.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,6 +89,10 @@ std::string read_bytes(const char* path) {
 }
 
 void broken_rule(const char* file, int line, const char* rule) {
-  fprintf(stderr, "%s:%d: broken: %s\n", file, line, rule);
+  // Said where the sanitizers report, which stays open when libFuzzer closes
+  // the target's standard error (-close_fd_mask).
+  char summary[512];
+  snprintf(summary, sizeof summary, "broken rule %s at %s:%d", rule, file, line);
+  __sanitizer_report_error_summary(summary);
   abort();
 }

@@ -24,7 +24,7 @@ void write_bytes(const char* path, const uint8_t* data, size_t size);
 // The whole file; "" when there is none.
 std::string read_bytes(const char* path);
 
-// A rule the program broke on this input: said on standard error, then an
-// abort, which libFuzzer reports as a finding and keeps the input.
+// A rule the program broke on this input: said in the sanitizers' report,
+// then an abort, which libFuzzer reports as a finding and keeps the input.
 [[noreturn]] void broken_rule(const char* file, int line, const char* rule);
 #define FUZZ_CHECK(rule) ((rule) ? (void)0 : broken_rule(__FILE__, __LINE__, #rule))

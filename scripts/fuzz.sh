@@ -42,8 +42,10 @@ for source in "$repo"/fuzz/*_fuzz.cpp; do
     fi
   done
   status=0
-  "$program" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 -artifact_prefix="$found/" \
-    "$learnt" "$repo/fuzz/corpus/$name" > /dev/null 2>> "$log" || status=$?
+  # The programs' own messages are left out (-close_fd_mask=3); libFuzzer's
+  # and the sanitizers' reports are kept.
+  "$program" -max_total_time="$seconds" -timeout=30 -close_fd_mask=3 -print_final_stats=1 \
+    -artifact_prefix="$found/" "$learnt" "$repo/fuzz/corpus/$name" 2>> "$log" || status=$?
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   mapfile -t new < <(find "$found" -type f)
   count=$((${#failed[@]} + ${#new[@]}))
