@@ -41,11 +41,13 @@ for source in "$repo"/fuzz/*_fuzz.cpp; do
       failed+=("$input")
     fi
   done
+  seeds=()
+  [ -d "$repo/fuzz/corpus/$name" ] && seeds=("$repo/fuzz/corpus/$name")
   status=0
   # The programs' own messages are left out (-close_fd_mask=3); libFuzzer's
   # and the sanitizers' reports are kept.
   "$program" -max_total_time="$seconds" -timeout=30 -close_fd_mask=3 -print_final_stats=1 \
-    -artifact_prefix="$found/" "$learnt" "$repo/fuzz/corpus/$name" 2>> "$log" || status=$?
+    -artifact_prefix="$found/" "$learnt" "${seeds[@]}" 2>> "$log" || status=$?
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   mapfile -t new < <(find "$found" -type f)
   count=$((${#failed[@]} + ${#new[@]}))
