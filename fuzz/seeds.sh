@@ -82,12 +82,13 @@ ASAN_OPTIONS=detect_leaks=0 "$stagec" --data "$work/stgseq.data" "$repo/stages" 
 head -c 5500 "$work/stgseq.data" > "$corpus/stagedump/stage0"
 head -c 12000 "$work/stgseq.data" > "$corpus/stagedump/stage0_and_1"
 # timetable: each stage's used records, after the byte that picks the stage
-# and the player (never, hunter, demo by turns) and the difficulty the stage
+# and the player (never, demo, hunter by turns) and the difficulty the stage
 # starts at (two per stage, in tenths).
 used=(55 58 60 77 15 22 12 9)
+players=(0 3 7)
 for s in 0 1 2 3 4 5 6 7; do
   {
-    printf "$(printf '\\%03o\\%03o' $((s | (s % 3) << 3)) $((20 * s)))"
+    printf "$(printf '\\%03o\\%03o' $((s | players[s % 3] << 3)) $((20 * s)))"
     dd if="$work/stgseq.data" bs=100 skip=$((s * 100)) count="${used[s]}" status=none
   } > "$corpus/timetable/stage$s"
 done
