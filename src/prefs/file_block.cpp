@@ -209,6 +209,24 @@ int save_file(unsigned char* data) {
   return 1;
 }
 
+int write_whole_file(const char* path, const unsigned char* data, int32_t length) {
+  char temp[LongPathSize + 8];
+  snprintf(temp, sizeof temp, "%s.new", path);
+  remove(temp);
+  FILE* f = fopen(temp, "wb");
+  if (f == nullptr)
+    return 0;
+  bool ok = write_all(f, data, length);
+  ok = fclose(f) == 0 && ok;
+  ok = ok && replace_file(temp, path);
+  if (!ok) {
+    const int error = errno;
+    remove(temp);
+    errno = error;
+  }
+  return ok ? 1 : 0;
+}
+
 int free_file(unsigned char* data) {
   if (data != nullptr)
     free(data - sizeof(FileHeader));

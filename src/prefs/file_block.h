@@ -19,6 +19,9 @@ unsigned char* create_file(int length, const char* path);
 // renewed file; the permission bits are kept. Where no temporary file can be
 // made beside it, the file is written over in place.
 int save_file(unsigned char* data);
+// The same for bytes of the caller's, without a message: 1 written, 0 not
+// (errno tells why); a new file appears whole or not at all.
+int write_whole_file(const char* path, const unsigned char* data, int32_t length);
 int free_file(unsigned char* data);
 
 // An in-memory block with no file behind it (saves fail with "Open Error.").
