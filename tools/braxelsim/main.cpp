@@ -3,7 +3,11 @@
 //
 //   braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]
 //             [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]
+//             [--record FILE | --replay FILE]
 //
+// --record plays one whole game (from --stage, 0 by default, with the never
+// or hunter bot) and writes its replay; --replay plays a replay file again
+// and compares (sim_replay.h).
 // Without --schedule the timetable is read as the game reads it, from
 // resources/stgseq.data under the working folder. Every run starts from a
 // world reset to its start, so every line is what a run of that stage alone
@@ -14,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "sim_replay.h"
 #include "sim_report.h"
 #include "sim_run.h"
 #include "stage_watch.h"
@@ -34,12 +39,15 @@ struct CommandLine {
   int max_ticks = DefaultMaxTicks;
   const char* schedule = nullptr;
   int events = 0;
+  const char* record = nullptr;
+  const char* replay = nullptr;
 };
 
 void usage() {
   fprintf(stderr,
           "usage: braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]\n"
-          "                 [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]\n");
+          "                 [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]\n"
+          "                 [--record FILE (with --bot never|hunter) | --replay FILE]\n");
 }
 
 int whole_number(const char* text, int lo, int hi, int* out) {
@@ -81,11 +89,15 @@ int parse(int argc, char** argv, CommandLine* cl) {
         return 0;
     } else if (strcmp(opt, "--schedule") == 0) {
       cl->schedule = value;
+    } else if (strcmp(opt, "--record") == 0) {
+      cl->record = value;
+    } else if (strcmp(opt, "--replay") == 0) {
+      cl->replay = value;
     } else {
       return 0;
     }
   }
-  return 1;
+  return !(cl->record != nullptr && (cl->replay != nullptr || !can_record(cl->bot)));
 }
 
 }  // namespace
@@ -114,6 +126,13 @@ int main(int argc, char** argv) {
   if (cl.events)
     watch_events(stdout);
   print_report_head(stdout);
+  if (cl.replay != nullptr)
+    return replay_game(cl.replay, stdout);
+  if (cl.record != nullptr) {
+    const SimOptions options = {cl.stage == AllRuns ? 0 : cl.stage, cl.bot, cl.set_difficulty,
+                                cl.difficulty, cl.lives, cl.max_ticks};
+    return record_game(&options, cl.record, stdout);
+  }
 
   for (int s = 0; s < 8; s++) {
     if (cl.stage != AllRuns && s != cl.stage)

@@ -1,0 +1,19 @@
+// Whole games in the simulator, across stages: a bot's game recorded into a
+// replay file, and a replay file played again and held against what it
+// recorded. Both print one report line per stage the game passed through.
+#pragma once
+#include <cstdio>
+
+#include "sim_run.h"
+
+// The bots whose games can be recorded: those that play the play tick.
+int can_record(int bot);
+// Plays one game from options->stage with the bot, from a world reset,
+// until the game is over or options->max_ticks ticks have run, and writes
+// its replay to path. 0, or 2 when the file cannot be written.
+int record_game(const SimOptions* options, const char* path, FILE* out);
+// Plays the replay at path on the timetable in force, then prints the line
+// comparing the recorded and the replayed score, stage and ticks. 0 when
+// they agree, 1 when not, 2 when the file cannot be read or played here
+// (one line on standard error).
+int replay_game(const char* path, FILE* out);
