@@ -109,6 +109,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   prepare_simulation();
+  if (cl.replay != nullptr && !read_replay_file(cl.replay))
+    return 2;
   const char* source = "built-in";
   if (cl.schedule == nullptr) {
     if (load_stage_schedule())
@@ -122,12 +124,14 @@ int main(int argc, char** argv) {
     }
     source = cl.schedule;
   }
+  if (cl.replay != nullptr && !ready_to_replay(cl.replay))
+    return 2;
   printf("# timetable: %s\n", source);
   if (cl.events)
     watch_events(stdout);
   print_report_head(stdout);
   if (cl.replay != nullptr)
-    return replay_game(cl.replay, stdout);
+    return replay_game(stdout);
   if (cl.record != nullptr) {
     const SimOptions options = {cl.stage == AllRuns ? 0 : cl.stage, cl.bot, cl.set_difficulty,
                                 cl.difficulty, cl.lives, cl.max_ticks};

@@ -65,22 +65,29 @@ int record_game(const SimOptions* options, const char* path, FILE* out) {
   return 0;
 }
 
-int replay_game(const char* path, FILE* out) {
+int read_replay_file(const char* path) {
   char error[ReplayErrorSize];
-  if (!load_replay(path, error, sizeof error)) {
-    fprintf(stderr, "braxelsim: %s %s\n", path, error);
-    return 2;
-  }
+  if (load_replay(path, error, sizeof error))
+    return 1;
+  fprintf(stderr, "braxelsim: %s %s\n", path, error);
+  return 0;
+}
+
+int ready_to_replay(const char* path) {
   if (!timetable_matches()) {
     fprintf(stderr, "braxelsim: %s was recorded on another timetable than the one in force\n",
             path);
-    return 2;
+    return 0;
   }
   reset_world();
-  if (!begin_playback(error, sizeof error)) {
-    fprintf(stderr, "braxelsim: %s %s\n", path, error);
-    return 2;
-  }
+  char error[ReplayErrorSize];
+  if (begin_playback(error, sizeof error))
+    return 1;
+  fprintf(stderr, "braxelsim: %s %s\n", path, error);
+  return 0;
+}
+
+int replay_game(FILE* out) {
   const ReplayHeader* h = loaded_header();
   play_stages(BotReplay, playback_tick, playback_over, h->ticks, out);
   // A game recorded to its game over must end in its last tick, not before.
