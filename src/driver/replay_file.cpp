@@ -236,8 +236,8 @@ int read_head(const unsigned char* head, long head_bytes, long length, ReplayHea
     return refuse_replay(error, size, "is truncated: %ld bytes of the %llu its header gives", length,
                   static_cast<unsigned long long>(whole));
   if (static_cast<uint64_t>(length) > whole)
-    return refuse_replay(error, size, "is damaged: %llu bytes follow its end",
-                  static_cast<unsigned long long>(length - whole));
+    return refuse_replay(error, size, "is damaged: it has %llu bytes more than its header gives",
+                         static_cast<unsigned long long>(length - whole));
   *body = static_cast<long>(whole) - ReplayChecksumBytes;
   h->ending = get_i32(head + EndingAt);
   h->start_stage = get_i32(head + StartStageAt);
