@@ -5,6 +5,8 @@
 // fingerprint is the hash of the timetable file's bytes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -105,13 +107,23 @@ TEST_F(SimReplayTest, AChangedControlShowsAsADifference) {
   EXPECT_EQ(replayed.out.substr(replayed.out.size() - 9), ": DIFFER\n") << replayed.out;
 }
 
+// Neither the simulator nor the viewer plays a game on a timetable other
+// than its own.
 TEST_F(SimReplayTest, AGameOfAnotherTimetableIsRefused) {
   ASSERT_EQ(run_program(Sim + "--bot never --max-ticks 200 --record game.replay").code, 0);
-  ASSERT_TRUE(write_timetable("other.data", {{10, 20, 0, 0, {0, 0, 3000}, {0, 0, 0}, {0, 0, 0}, 0, 0, 0}}));
-  const ProgramRun run = run_program(std::string(BRAXELSIM_PROGRAM) + " --schedule other.data --replay game.replay");
-  EXPECT_EQ(run.code, 2);
-  EXPECT_EQ(run.err, "braxelsim: game.replay was recorded on another timetable than the one in force\n");
-  EXPECT_EQ(run.out, "");
+  ASSERT_EQ(mkdir("resources", 0755), 0);
+  ASSERT_TRUE(write_timetable("resources/stgseq.data",
+                              {{10, 20, 0, 0, {0, 0, 3000}, {0, 0, 0}, {0, 0, 0}, 0, 0, 0}}));
+  const ProgramRun sim = run_program(std::string(BRAXELSIM_PROGRAM) + " --replay game.replay");
+  EXPECT_EQ(sim.code, 2);
+  EXPECT_EQ(sim.err, "braxelsim: game.replay was recorded on another timetable than the one in force\n");
+  EXPECT_EQ(sim.out, "Read Succeed.\r\n");
+
+  const ProgramRun viewer = run_program(std::string(BRAXEL_REPLAY_PROGRAM) + " game.replay");
+  EXPECT_EQ(viewer.code, 1);
+  EXPECT_EQ(viewer.err,
+            "braxel_replay: game.replay was recorded on another timetable than "
+            "resources/stgseq.data; it cannot be played here\n");
 }
 
 // The fingerprint in the header is FNV-1a (64 bits) of the timetable
