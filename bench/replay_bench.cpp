@@ -6,7 +6,11 @@
 // queue, the overlays, the HUD and the swap, with glFinish so that the
 // software renderer's work is counted in its frame. Per stage: median, 99th
 // percentile and longest tick or frame in ms, the frames over the 17 ms
-// period, and where the longest drawn frame fell.
+// period, and where the longest drawn frame fell; the processor time of the
+// drawn frames (the whole process's, the renderer's threads included),
+// which other work on the machine disturbs less than the wall-clock time;
+// and the stage's busiest second (the 59 frames together longest). Then
+// the ten drawn frames of most processor time, with what was live.
 //
 //   cd build && ../scripts/with-xvfb.sh bench/replay_bench [FILE]
 #include <SDL.h>
@@ -18,16 +22,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "driver/entry.h"
 #include "driver/game_mode.h"
 #include "driver/mode.h"
 #include "driver/replay_play.h"
 #include "driver/startup.h"
+#include "objects/actors.h"
 #include "platform/input.h"
 #include "prefs/file_block.h"
 #include "prefs/prefs.h"
 #include "render/draw_queue.h"
+#include "stage/effects.h"
 #include "stage/game_state.h"
 #include "stage/schedule.h"
 
@@ -40,16 +47,55 @@ const double FramePeriodMsD = 17.0;
 const int Stages = 8;
 const int MaxTicks = 1 << 17;
 
+const int StretchFrames = 59;
+
 double logic_ms[MaxTicks];
 double frame_ms[MaxTicks];
+double frame_cpu_ms[MaxTicks];
 int stage_of[MaxTicks];
 int tick_of[MaxTicks];  // stage_tick at the start of the frame
+// What the drawn frame held: live actor slots, effects, queued items.
+int actors_in[MaxTicks];
+int effects_in[MaxTicks];
+int queued_in[MaxTicks];
+int slowest[MaxTicks];
 double sorted[MaxTicks];
 
 using Clock = std::chrono::steady_clock;
 
 double ms_since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double process_ms() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
+}
+
+// The stage's busiest second: the mean and the longest of its frames, and
+// the stage tick it starts at.
+struct Stretch {
+  double mean;
+  double max;
+  int at;
+};
+
+Stretch busiest_stretch(int stage, int ticks) {
+  Stretch best = {0, 0, -1};
+  for (int t = 0; t + StretchFrames <= ticks; t++) {
+    if (stage_of[t] != stage || stage_of[t + StretchFrames - 1] != stage)
+      continue;
+    double sum = 0;
+    double max = 0;
+    for (int k = t; k < t + StretchFrames; k++) {
+      sum += frame_ms[k];
+      max = std::max(max, frame_ms[k]);
+    }
+    if (sum / StretchFrames > best.mean)
+      best = {sum / StretchFrames, max, tick_of[t]};
+  }
+  return best;
 }
 
 struct Figures {
@@ -112,12 +158,21 @@ void play_drawn(int ticks) {
   frame_skip = 2;
   for (int t = 0; t < ticks && !playback_over(); t++) {
     SDL_PumpEvents();
+    const double cpu = process_ms();
     const Clock::time_point start = Clock::now();
     begin_frame();
     const int r = playback_tick();
+    queued_in[t] = queued_count;
     end_frame(Play, r, nullptr);
     glFinish();
     frame_ms[t] = ms_since(start);
+    frame_cpu_ms[t] = process_ms() - cpu;
+    actors_in[t] = 0;
+    for (const Actor& a : actors)
+      actors_in[t] += a.type != 0;
+    effects_in[t] = 0;
+    for (const Actor& e : effects)
+      effects_in[t] += e.type != 0;
   }
 }
 
@@ -164,16 +219,32 @@ int main(int argc, char** argv) {
   play_drawn(ticks);
 
   printf("%d ticks of %s; times in ms\n\n", ticks, path);
-  printf("| stage | frames | logic median | logic p99 | logic max | drawn median | drawn p99 | drawn max | drawn > 17 ms | longest at tick |\n");
-  printf("|---|---|---|---|---|---|---|---|---|---|\n");
+  printf("| stage | frames | logic median | logic p99 | logic max | drawn median | drawn p99 | drawn max | "
+         "drawn > 17 ms | longest at tick | cpu median | cpu p99 | cpu max | busiest second: mean | "
+         "its longest | from tick |\n");
+  printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (int s = 0; s < Stages; s++) {
     const Figures logic = figures_of(logic_ms, s, ticks);
     const Figures drawn = figures_of(frame_ms, s, ticks);
+    const Figures cpu = figures_of(frame_cpu_ms, s, ticks);
+    const Stretch busiest = busiest_stretch(s, ticks);
     if (drawn.count == 0)
       continue;
-    printf("| %d | %d | %.3f | %.3f | %.3f | %.2f | %.2f | %.2f | %d | %d |\n", s, drawn.count,
-           logic.median, logic.p99, logic.max, drawn.median, drawn.p99, drawn.max, drawn.over,
-           drawn.max_at);
+    printf("| %d | %d | %.3f | %.3f | %.3f | %.2f | %.2f | %.2f | %d | %d | %.2f | %.2f | %.2f | %.2f | "
+           "%.2f | %d |\n",
+           s, drawn.count, logic.median, logic.p99, logic.max, drawn.median, drawn.p99, drawn.max,
+           drawn.over, drawn.max_at, cpu.median, cpu.p99, cpu.max, busiest.mean, busiest.max,
+           busiest.at);
+  }
+  for (int t = 0; t < ticks; t++)
+    slowest[t] = t;
+  std::partial_sort(slowest, slowest + 10, slowest + ticks,
+                    [](int a, int b) { return frame_cpu_ms[a] > frame_cpu_ms[b]; });
+  printf("\n| frame | stage | tick | cpu | wall | actors | effects | queued |\n|---|---|---|---|---|---|---|---|\n");
+  for (int i = 0; i < 10 && i < ticks; i++) {
+    const int t = slowest[i];
+    printf("| %d | %d | %d | %.2f | %.2f | %d | %d | %d |\n", t, stage_of[t], tick_of[t],
+           frame_cpu_ms[t], frame_ms[t], actors_in[t], effects_in[t], queued_in[t]);
   }
   SDL_Quit();
   return 0;

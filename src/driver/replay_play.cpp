@@ -24,7 +24,7 @@ namespace {
 // Counters the game only ever adds to, and values it keeps small: a world
 // holding more is no game's (and would overflow as it is played).
 const int MostCount = 1 << 30;
-// Positions, speeds and levels of a game lie far inside this.
+// Where a player's shot can be, and how fast, lies far inside this.
 const double MostCoordinate = 1e6;
 
 struct Playback {
@@ -62,7 +62,6 @@ struct IntRange {
 
 // clang-format off
 const IntRange int_ranges[] = {
-  {"score",          &score,          0,          MostCount},
   {"effect_cursor",  &effect_cursor,  0,          EffectSlots - 1},
   {"next_slot_hint", &next_slot_hint, 0,          ActorSlots},
   {"shot_cooldown",  &shot_cooldown,  -MostCount, MostCount},
@@ -74,21 +73,6 @@ const IntRange int_ranges[] = {
   {"next_fps_tick",  &next_fps_tick,  0,          MostCount},
 };
 
-struct DoubleLimit {
-  const char* name;
-  const double* value;
-};
-
-const DoubleLimit double_limits[] = {
-  {"player_pos.x", &player_pos.x},
-  {"player_pos.y", &player_pos.y},
-  {"player_pos.z", &player_pos.z},
-  {"camera_x",     &camera_x},
-  {"camera_y",     &camera_y},
-  {"world_speed",  &world_speed},
-  {"world_drift",  &world_drift},
-  {"fade_level",   &fade_level},
-};
 // clang-format on
 
 int reasonable(double v) { return std::isfinite(v) && std::fabs(v) <= MostCoordinate; }
@@ -104,9 +88,6 @@ int check_world(char* error, int size) {
   for (const IntRange& r : int_ranges)
     if (*r.value < r.lo || *r.value > r.hi)
       return refuse_replay(error, size, "is damaged: %s is %d in its world", r.name, *r.value);
-  for (const DoubleLimit& d : double_limits)
-    if (!reasonable(*d.value))
-      return refuse_replay(error, size, "is damaged: %s is %g in its world", d.name, *d.value);
   for (int count : lost_spawns)
     if (count < 0 || count > MostCount)
       return refuse_replay(error, size, "is damaged: lost_spawns holds %d in its world", count);
@@ -115,15 +96,17 @@ int check_world(char* error, int size) {
       return refuse_replay(error, size, "is damaged: a player shot of type %d is no shot", s.type);
   if (memchr(fps_text, '\0', sizeof fps_text) == nullptr)
     return refuse_replay(error, size, "is damaged: fps_text has no end in its world");
-  // A game starts as start_stage sets its stage up: doing that again changes
-  // nothing.
+  // A game starts as start_game sets it up, with the lives, difficulty and
+  // coins it was given: setting it up again changes nothing else.
   save_world(&playback.as_recorded);
-  start_stage(stage);
+  start_game(stage);
+  lives = h.start_lives;
+  difficulty = h.start_difficulty;
   save_world(&playback.set_up_again);
   const int differs = first_world_difference(&playback.as_recorded, &playback.set_up_again);
   if (differs >= 0)
     return refuse_replay(error, size, "is damaged: its world is no game's start (%s)",
-                  world_global_name(differs));
+                         world_global_name(differs));
   return 1;
 }
 

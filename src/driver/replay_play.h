@@ -14,8 +14,9 @@ const ReplayHeader* loaded_header();
 // Whether the timetable in force is the one the game was recorded on.
 int timetable_matches();
 // Puts the recorded world in place, checked: it must be what a game's start
-// leaves (as start_stage sets a stage up, no actor and no effect live),
-// agree with the header, and hold values the game can run from. The
+// leaves (start_game with the header's lives and difficulty: no actor and no
+// effect live, the stage at its first tick, the score at its start), agree
+// with the header, and hold values the game can run from. The
 // recorded controls become the control source. 1, or 0 with the reason (the
 // world is then the one before).
 int begin_playback(char* error, int error_size);

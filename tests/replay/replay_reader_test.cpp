@@ -114,7 +114,8 @@ const BadFile bad_files[] = {
   {"StageUnderWay", [](std::string& f) { set_global(f, "stage_tick", 0, 5); }, true, "its world is no game's start (stage_tick)"},
   {"EffectCursorOutside", [](std::string& f) { set_global(f, "effect_cursor", 0, 99); }, true, "effect_cursor is 99 in its world"},
   {"QueueNotEmpty", [](std::string& f) { set_global(f, "queued_count", 0, 3); }, true, "queued_count is 3 in its world"},
-  {"PlayerNowhere", [](std::string& f) { set_global_double(f, "player_pos", std::nan("")); }, true, "player_pos.x is nan in its world"},
+  {"PlayerNowhere", [](std::string& f) { set_global_double(f, "player_pos", std::nan("")); }, true, "its world is no game's start (player_pos)"},
+  {"ScoreGivenAtTheStart", [](std::string& f) { set_global(f, "score", 0, 5000000); }, true, "its world is no game's start (score)"},
   {"ShotOfNoKind", [](std::string& f) { set_global(f, "player_shots", 0, 9); }, true, "a player shot of type 9 is no shot"},
   {"FrameRateTextWithoutEnd", [](std::string& f) { memset(&f[global_at(f, "fps_text")], 'A', 64); }, true, "fps_text has no end in its world"},
 };
