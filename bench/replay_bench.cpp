@@ -12,7 +12,10 @@
 // and the stage's busiest second (the 59 frames together longest). Then
 // the ten drawn frames of most processor time, with what was live.
 //
-//   cd build && ../scripts/with-xvfb.sh bench/replay_bench [FILE]
+//   cd build && ../scripts/with-xvfb.sh bench/replay_bench [--warm] [FILE]
+//
+// --warm plays the drawn pass twice and reports the second: without what
+// the renderer does the first time it meets a texture or a state.
 #include <SDL.h>
 #include <GL/gl.h>
 #include <GL/glx.h>
@@ -50,6 +53,7 @@ const int MaxTicks = 1 << 17;
 const int StretchFrames = 59;
 
 double logic_ms[MaxTicks];
+double logic_cpu_ms[MaxTicks];
 double frame_ms[MaxTicks];
 double frame_cpu_ms[MaxTicks];
 int stage_of[MaxTicks];
@@ -146,10 +150,12 @@ void play_logic(int ticks) {
   for (int t = 0; t < ticks && !playback_over(); t++) {
     stage_of[t] = stage;
     tick_of[t] = stage_tick;
+    const double cpu = process_ms();
     const Clock::time_point start = Clock::now();
     playback_tick();
     flush_draw_queue(-1);
     logic_ms[t] = ms_since(start);
+    logic_cpu_ms[t] = process_ms() - cpu;
   }
   glXMakeCurrent(display, drawable, context);
 }
@@ -185,11 +191,14 @@ void print_renderer() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* path = argc > 1 ? argv[1] : DefaultReplay;
-  if (argc == 1 && system(RecordLoop) != 0) {
+  const int warm = argc > 1 && strcmp(argv[1], "--warm") == 0;
+  const char* path = argc > 1 + warm ? argv[1 + warm] : nullptr;
+  if (path == nullptr && system(RecordLoop) != 0) {
     fprintf(stderr, "replay_bench: could not record the hunter's loop (run it from build/)\n");
     return 1;
   }
+  if (path == nullptr)
+    path = DefaultReplay;
   char error[ReplayErrorSize];
   if (!load_replay(path, error, sizeof error)) {
     fprintf(stderr, "replay_bench: %s %s\n", path, error);
@@ -214,25 +223,28 @@ int main(int argc, char** argv) {
   if (!start_playback())
     return 1;
   play_logic(ticks);
-  if (!start_playback())
-    return 1;
-  play_drawn(ticks);
+  for (int pass = 0; pass <= warm; pass++) {
+    if (!start_playback())
+      return 1;
+    play_drawn(ticks);
+  }
 
-  printf("%d ticks of %s; times in ms\n\n", ticks, path);
-  printf("| stage | frames | logic median | logic p99 | logic max | drawn median | drawn p99 | drawn max | "
+  printf("%d ticks of %s%s; times in ms\n\n", ticks, path, warm ? ", drawn twice: the second" : "");
+  printf("| stage | frames | logic median | logic p99 | logic max | logic cpu max | drawn median | drawn p99 | drawn max | "
          "drawn > 17 ms | longest at tick | cpu median | cpu p99 | cpu max | busiest second: mean | "
          "its longest | from tick |\n");
-  printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+  printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (int s = 0; s < Stages; s++) {
     const Figures logic = figures_of(logic_ms, s, ticks);
+    const Figures logic_cpu = figures_of(logic_cpu_ms, s, ticks);
     const Figures drawn = figures_of(frame_ms, s, ticks);
     const Figures cpu = figures_of(frame_cpu_ms, s, ticks);
     const Stretch busiest = busiest_stretch(s, ticks);
     if (drawn.count == 0)
       continue;
-    printf("| %d | %d | %.3f | %.3f | %.3f | %.2f | %.2f | %.2f | %d | %d | %.2f | %.2f | %.2f | %.2f | "
-           "%.2f | %d |\n",
-           s, drawn.count, logic.median, logic.p99, logic.max, drawn.median, drawn.p99, drawn.max,
+    printf("| %d | %d | %.3f | %.3f | %.3f | %.3f | %.2f | %.2f | %.2f | %d | %d | %.2f | %.2f | %.2f | "
+           "%.2f | %.2f | %d |\n",
+           s, drawn.count, logic.median, logic.p99, logic.max, logic_cpu.max, drawn.median, drawn.p99, drawn.max,
            drawn.over, drawn.max_at, cpu.median, cpu.p99, cpu.max, busiest.mean, busiest.max,
            busiest.at);
   }
