@@ -66,14 +66,26 @@ TEST_F(SpriteFrameTest, LeavesTheDepthRangeBeyond6000OrBehindTheCameraAndIsStill
   }
 }
 
-TEST_F(SpriteFrameTest, ALookOutsideTheTextureTableDrawsNothing) {
-  for (int look : {-1, 256, 100000}) {
+// A look from the timetable, or a look plus the frame's animation offset,
+// outside the texture table: no picture, yet the shadow as for any sprite.
+TEST_F(SpriteFrameTest, ALookOutsideTheTextureTableDrawsOnlyTheShadow) {
+  struct Case {
+    int type;
+    int look;
+  };
+  // A drifter flaps one slot past its look at age 0.
+  const Case cases[] = {{StillSprite, -1}, {StillSprite, 256}, {StillSprite, 100000}, {Drifter, 255}};
+  for (const Case& c : cases) {
     clear_records();
-    const int s = place(StillSprite, look, 0, Ahead);
+    const int s = place(c.type, c.look, 0, Ahead);
     run_sprite_object(s);
-    EXPECT_TRUE(draws_queued.empty()) << look;
-    EXPECT_TRUE(shadows_drawn.empty()) << look;
-    EXPECT_EQ(actors[s].type, StillSprite);
+    EXPECT_TRUE(draws_queued.empty()) << c.look;
+    ASSERT_EQ(shadows_drawn.size(), 1u) << c.look;
+    EXPECT_DOUBLE_EQ(shadows_drawn[0].x, Ahead.x);
+    EXPECT_DOUBLE_EQ(shadows_drawn[0].y, 472);
+    EXPECT_DOUBLE_EQ(shadows_drawn[0].z, Ahead.z);
+    EXPECT_DOUBLE_EQ(shadows_drawn[0].scale_x, actors[s].size.x);
+    EXPECT_EQ(actors[s].type, c.type);
     actors[s].type = 0;
   }
 }
