@@ -2,6 +2,8 @@
 // volumes by shape, what each shot does to a target, and the aim's lock-on.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "objects/actors.h"
 #include "objects/upkeep.h"
 #include "platform/sound_ids.h"
@@ -177,6 +179,8 @@ TEST_F(UpkeepTest, TheAimLocksOnATargetInItsSights) {
       // (0, 0, -720) projects onto the aim point, but lies behind the camera.
       {"behind the camera", 1, ReactTarget, -1, {0, 0, -720}, 0, false},
       {"level with the camera", 1, ReactTarget, -1, {0, 480, 0}, 0, false},
+      // No distance at all is not a distance below the radius.
+      {"a position that is not a number", 1, ReactTarget, -1, {NAN, 480, 720}, 0, false},
   };
   for (const Case& c : cases) {
     SetUp();
