@@ -11,6 +11,7 @@ void BossWorld::SetUp() {
   for (int n = 0; n < TextureSlots; n++)
     texture_table[n] = static_cast<unsigned int>(picture_of_slot(n));
   perform_recorded_calls = true;
+  call_note = nullptr;
   clear_records();
 }
 
