@@ -6,6 +6,7 @@
 #include "objects/actors.h"
 #include "objects_fixture.h"
 #include "stage/game_state.h"
+#include "stage/shots.h"
 
 namespace {
 
@@ -179,6 +180,39 @@ TEST_F(ActorsTest, AFrozenPassSkipsUpkeepAndControllersYetCountsDownLocks) {
   EXPECT_EQ(actors[cue].lock_timer, -2);
   update_actors(6);
   EXPECT_EQ(actors[cue].age, 2);
+}
+
+// The upkeep runs only in passes that advance. Over a frozen pass (the first,
+// at tick 0), an advancing one and a frozen one again: armour that a blast
+// shot flies through loses one point and pays 300 once, it touches the player
+// once, and a target in the sights is locked once.
+TEST_F(ActorsTest, AFrozenPassNeitherHitsNorTouchesNorLocks) {
+  world_speed = 0;  // the stage stands still while passes are frozen
+  const Vec3 by_the_player = {0, 400, 300};
+  const Vec3 in_sights = {0, 480, 720};
+  const int armour = spawn_actor(ArmouredObstacle, 75, 0, &by_the_player, &Zero, &Zero);
+  const int target = spawn_actor(StillSprite, 40, 0, &in_sights, &Zero, &Zero);
+  set_reaction(&actors[target], ReactTarget);
+  actors[target].traits |= 1;  // a sphere
+  player_shots[0].type = ShotBlast;
+  player_shots[0].pos = by_the_player;
+  struct Pass {
+    int tick;
+    int hp;
+    int score;
+    int contact;
+    int locked;
+  };
+  const Pass passes[] = {{0, 21, 0, 0, 0}, {1, 20, 300, 1, 1}, {1, 20, 300, 0, 1}};
+  for (const Pass& p : passes) {
+    player_contact = 0;
+    update_actors(p.tick);
+    EXPECT_EQ(actors[armour].hp, p.hp) << "tick " << p.tick;
+    EXPECT_EQ(score, p.score) << "tick " << p.tick;
+    EXPECT_EQ(player_contact, p.contact) << "tick " << p.tick;
+    EXPECT_EQ(lock_count, p.locked) << "tick " << p.tick;
+  }
+  EXPECT_EQ(player_shots[0].type, ShotBlast);
 }
 
 TEST_F(ActorsTest, EveryKindWrapsAnAgeAtTheIntLimit) {
