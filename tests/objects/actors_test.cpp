@@ -76,6 +76,13 @@ struct StartCase {
 };
 
 TEST_F(ActorsTest, StartingValuesFollowTheTypeTable) {
+  const Vec3 Small = {64, 64, 64};
+  const Vec3 Med = {128, 128, 128};
+  const Vec3 Large = {256, 256, 256};
+  const Vec3 Tall = {128, 400, 128};
+  const Vec3 Upright = {128, 256, 128};
+  const Vec3 Narrow = {64, 128, 128};
+  const Vec3 Carrier = {128, 256, 256};
   const StartCase cases[] = {
       {ArmSegment, 0, 1, 1015, KindSprite, 7, 1, {128, 256, 128}},
       {ArmSegment, 5.5, 10, 1032, KindSprite, 7, 1, {128, 256, 128}},
@@ -96,6 +103,66 @@ TEST_F(ActorsTest, StartingValuesFollowTheTypeTable) {
       {-4, 0, 1, 1, KindSprite, 0, 0, {128, 128, 128}},
       // A runaway difficulty clamps instead of overflowing.
       {ArmouredObstacle, 1e300, 1, 2147483647, KindSprite, 7, 2, {256, 256, 256}},
+      // Every type at difficulty 5.5 and level 10, where T(20) = 42, T(15) = 31,
+      // U = 13 and the level bonus is 1, so that each term shows.
+      {TallFigure, 5.5, 10, 1, KindModel, 6, 3, Tall},
+      {ArmouredTallFigure, 5.5, 10, 10, KindModel, 6, 2, Tall},
+      {Figure, 5.5, 10, 1, KindModel, 1, 3, Med},
+      {ArmouredFigure, 5.5, 10, 8, KindModel, 1, 2, Med},
+      {SpinningFigure, 5.5, 10, 8, KindModel, 1, 2, Med},
+      {Obstacle, 5.5, 10, 1, KindSprite, 1, 3, Med},
+      {ShieldObstacle, 5.5, 10, 1, KindSprite, 1, 4, Med},
+      {BigObstacle, 5.5, 10, 2, KindSprite, 7, 3, Large},
+      {ArmouredObstacle, 5.5, 10, 43, KindSprite, 7, 2, Large},
+      {Bullet, 5.5, 10, 1, KindSprite, 2, 5, Small},
+      {SpinBullet, 5.5, 10, 1, KindSprite, 2, 5, Small},
+      {TrailBullet, 5.5, 10, 1, KindSprite, 2, 5, Small},
+      {BurstBomb, 5.5, 10, 1, KindSprite, 2, 5, Small},
+      {ItemCarrier, 5.5, 10, 1, KindSprite, 7, 3, Carrier},
+      {Swooper, 5.5, 10, 1, KindSprite, 1, 1, Med},
+      {FlappingSwooper, 5.5, 10, 1, KindSprite, 1, 1, Med},
+      {WaveFlyer, 5.5, 10, 1, KindSprite, 1, 1, Med},
+      {Gunship, 5.5, 10, 1, KindSprite, 1, 4, Med},
+      {Diver, 5.5, 10, 1, KindSprite, 1, 1, Med},
+      {StillSprite, 5.5, 10, 1, KindSprite, 0, 0, Med},
+      {Drifter, 5.5, 10, 2, KindSprite, 7, 3, Large},
+      {Hoverer, 5.5, 10, 1, KindSprite, 1, 1, Med},
+      {ArmouredCarrier, 5.5, 10, 20, KindSprite, 1, 3, Med},
+      {Mothership, 5.5, 10, 43, KindSprite, 7, 2, Large},
+      {Satellite, 5.5, 10, 2, KindSprite, 1, 1, Med},
+      {Bobber, 5.5, 10, 1, KindSprite, 8, 1, Narrow},
+      {Sweeper, 5.5, 10, 1, KindSprite, 7, 1, Upright},
+      {Weaver, 5.5, 10, 1, KindSprite, 7, 1, Large},
+      {TetheredFigure, 5.5, 10, 8, KindModel, 1, 2, Med},
+      {Fortress, 5.5, 10, 63, KindSprite, 7, 2, Large},
+      {Hopper, 5.5, 10, 1, KindSprite, 1, 1, Med},
+      {Lunger, 5.5, 10, 1, KindSprite, 1, 1, Med},
+      {GhostDrifter, 5.5, 10, 1, KindSprite, 0, 0, Med},
+      {LooseSegment, 5.5, 10, 2, KindSprite, 7, 1, Upright},
+      {Floater, 5.5, 10, 1, KindSprite, 7, 1, Large},
+      {PlainSprite36, 5.5, 10, 1, KindSprite, 0, 0, Med},
+      {ArmSegment, 5.5, 10, 1032, KindSprite, 7, 1, Upright},
+      {ArmBoss, 5.5, 10, 33, KindSprite, 7, 1, Upright},
+      {PlainSprite39, 5.5, 10, 1, KindSprite, 0, 0, Med},
+      {ChainSpawner, 5.5, 10, 1, KindController, 0, 0, Med},
+      {ChainSegment, 5.5, 10, 8062, KindSprite, 7, 2, Large},
+      {ChainHead, 5.5, 10, 13, KindSprite, 7, 1, Large},
+      {TrailBoss, 5.5, 10, 1, KindSprite, 0, 0, Med},
+      {Mover, 5.5, 10, 1, KindSprite, 0, 0, Med},
+      {SmallMover, 5.5, 10, 1, KindSprite, 0, 0, Narrow},
+      {Wreck, 5.5, 10, 1, KindSprite, 0, 0, Med},
+      {ExtraLife, 5.5, 10, 1, KindSprite, 1, 6, Small},
+      {Coin, 5.5, 10, 1, KindSprite, 1, 6, Small},
+      {Spawner, 5.5, 10, 1, KindController, 0, 0, Med},
+      {ScatterSpawner, 5.5, 10, 1, KindController, 0, 0, Med},
+      {ScatterSpawnerAlt, 5.5, 10, 1, KindController, 0, 0, Med},
+      {AimedSpawner, 5.5, 10, 1, KindController, 0, 0, Med},
+      {CeilingCue, 5.5, 10, 1, KindController, 0, 0, Med},
+      {SoundCue, 5.5, 10, 1, KindController, 0, 0, Med},
+      {StageEndCue, 5.5, 10, 1, KindController, 0, 0, Med},
+      {ContactCue, 5.5, 10, 1, KindController, 0, 0, Med},
+      {MusicCue, 5.5, 10, 1, KindController, 0, 0, Med},
+      {MusicCommandCue, 5.5, 10, 1, KindController, 0, 0, Med},
   };
   for (const StartCase& c : cases) {
     difficulty = c.difficulty;
