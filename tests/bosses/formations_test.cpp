@@ -192,6 +192,61 @@ TEST_F(FormationTest, FortressPhasesBombsAndTetheredFigures) {
   EXPECT_EQ(pictures[300], picture_of_slot(98));
 }
 
+// In phase 3 (ages 257 to 512 of the cycle) the fortress sways sideways by
+// cos(2 x age) times its x velocity and backs off 6.8359375 a tick; at age
+// 288 it throws its first bomb, at (20 cos 15, -20 sin 16, 10) in 256ths of
+// a turn: the sideways angle from (age - 1) / 2, the upward one from age / 2.
+TEST_F(FormationTest, FortressStrafesAndThrowsBombsAcross) {
+  const int fort = spawn(Fortress, 98, 257, {0, 200, 3000}, {4, 0, 0});
+  actors[fort].phase = 3;
+  run_slot(fort, 16);  // ages 257..272
+  EXPECT_NEAR(actors[fort].pos.x, 57.022887325778406, Near);
+  EXPECT_DOUBLE_EQ(actors[fort].pos.z, 3109.375);
+  EXPECT_EQ(count(BurstBomb), 0);
+  run_slot(fort, 16);  // ages 273..288
+  EXPECT_NEAR(actors[fort].pos.x, 79.47096775466896, Near);
+  EXPECT_DOUBLE_EQ(actors[fort].pos.z, 3218.75);
+  ASSERT_EQ(count(BurstBomb), 1);
+  for (const Actor& b : actors) {
+    if (b.type != BurstBomb)
+      continue;
+    EXPECT_EQ(b.look, 9);
+    EXPECT_EQ(b.age, 1);
+    EXPECT_DOUBLE_EQ(b.pos.x, actors[fort].pos.x);
+    EXPECT_DOUBLE_EQ(b.pos.z, 3218.75);
+    EXPECT_NEAR(b.vel.x, 18.659855977023568, Near);
+    EXPECT_NEAR(b.vel.y, -7.65366864640149, Near);
+    EXPECT_DOUBLE_EQ(b.vel.z, 10);
+  }
+}
+
+// The mothership swings in depth by sin(age / 4) times its z velocity, bobs by
+// sin(2 x age) times its y velocity and rocks 30 sin(age) degrees.
+TEST_F(FormationTest, MothershipSwaysBobsAndRocks) {
+  struct Case {
+    int age;
+    double z;
+    double y;
+    double angle;
+  };
+  const Case cases[] = {
+      {40, 2998.785099100631, 198.15224093479097, 24.94408836704613},
+      {200, 2995.2922796743414, 200.7653668639199, -29.423558415661514},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    const int ship = spawn(Mothership, 93, c.age, {0, 200, 3000}, {0, 2, 5});
+    draws_queued.clear();
+    run_slot(ship, 1);
+    EXPECT_DOUBLE_EQ(actors[ship].pos.x, 0) << "age " << c.age;
+    EXPECT_NEAR(actors[ship].pos.z, c.z, Near) << "age " << c.age;
+    EXPECT_NEAR(actors[ship].pos.y, c.y, Near) << "age " << c.age;
+    ASSERT_FALSE(draws_queued.empty());
+    EXPECT_EQ(draws_queued.back().picture, picture_of_slot(93));
+    EXPECT_NEAR(draws_queued.back().angle, c.angle, Near) << "age " << c.age;
+  }
+}
+
 TEST_F(FormationTest, FortressWithANegativeAgeApproachesUntilAge0) {
   const int fort = spawn(Fortress, 98, -300, {0, 200, 5900});
   run_slot(fort, 300);
