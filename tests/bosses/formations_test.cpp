@@ -277,34 +277,97 @@ TEST_F(FormationTest, ArmSegmentsThatFindNoSlotAreMissing) {
   EXPECT_EQ(lost_spawns[ArmSegment], 9);
 }
 
-// At the boss's age 128 its turning direction is (1, 0) and the arm's bend
-// (cos, sin) of 64 - 128 / 4 is (0.7071, 0.7071); segments stand 160 apart.
+// The boss turns its arms' direction (sin, cos) of age x 0.01227184375 and
+// arm 1 bends by (cos, sin) of 64 - age / 4 in 256ths of a turn; segments
+// stand 160 apart. At age 128 the direction is (1, 0) and the bend (0.7071,
+// 0.7071); at age 160 the direction is (0.9239, -0.3827) and the bend
+// (0.8315, 0.5556).
 TEST_F(FormationTest, ArmSegmentsStandOnTheArmsOfTheBoss) {
   struct Place {
+    int age;
     int arm;
     int place;
     double dx;
     double dz;
   };
   const Place places[] = {
-      {0, 0, 0.0, 0.0},           {0, 3, 480.0, 0.0},         {0, 5, 800.0, 0.0},
-      {1, 1, 273.1370850, 113.1370850}, {1, 5, 1365.6854249, 565.6854249},
+      {128, 0, 0, 0.0, 0.0},
+      {128, 0, 3, 480.0, 0.0},
+      {128, 0, 5, 800.0, 0.0},
+      {128, 1, 1, 273.1370850, 113.1370850},
+      {128, 1, 5, 1365.6854249, 565.6854249},
+      {160, 0, 3, 443.46225064077623, -183.68786638375798},
+      {160, 1, 1, 280.85588818849607, 27.661948478827327},
+      {160, 1, 5, 1404.2794409424803, 138.30974239413663},
   };
   // (The turn rate makes age 128 fall 3.3e-7 radians short of a quarter turn.)
   const double near = 1e-3;
+  int ran = 0;
   const int boss = spawn(ArmBoss, 40, 0, {-100, 200, 1000});
-  run_all(129);
   for (const Place& p : places) {
+    run_all(p.age + 1 - ran);
+    ran = p.age + 1;
     int found = 0;
     for (const Actor& a : actors) {
       if (a.type == ArmSegment && a.vel.x == p.arm && a.vel.z == p.place) {
-        EXPECT_NEAR(a.pos.x - actors[boss].pos.x, p.dx, near) << p.arm << "/" << p.place;
-        EXPECT_NEAR(a.pos.z - actors[boss].pos.z, p.dz, near) << p.arm << "/" << p.place;
+        EXPECT_NEAR(a.pos.x - actors[boss].pos.x, p.dx, near) << p.age << ": " << p.arm << "/" << p.place;
+        EXPECT_NEAR(a.pos.z - actors[boss].pos.z, p.dz, near) << p.age << ": " << p.arm << "/" << p.place;
         EXPECT_EQ(a.link, boss);
         found++;
       }
     }
     EXPECT_EQ(found, 1);
+  }
+}
+
+// It sways by cos(age - 42) times its x velocity and sin(age / 4) times its
+// z velocity, in 256ths of a turn.
+TEST_F(FormationTest, ArmBossSwaysInPlace) {
+  const int boss = spawn(ArmBoss, 40, 100, {0, 200, 1000}, {4, 0, 6});
+  run_slot(boss, 1);
+  EXPECT_NEAR(actors[boss].pos.x, -0.5869218985203, Near);
+  EXPECT_NEAR(actors[boss].pos.z, 996.5451508518664, Near);
+  EXPECT_DOUBLE_EQ(actors[boss].pos.y, 200);
+}
+
+TEST_F(FormationTest, ArmBossRoarsAt512AndEvery1024After) {
+  const int boss = spawn(ArmBoss, 40, -600, {0, 200, 1000});
+  std::vector<int> roars;
+  for (int i = 0; i < 2200; i++) {
+    const int a0 = actors[boss].age;
+    sounds_played.clear();
+    run_slot(boss, 1);
+    for (const SoundCall& s : sounds_played)
+      if (s == SoundCall{SndArmBossRoar, -1})
+        roars.push_back(a0);
+  }
+  EXPECT_EQ(roars, (std::vector<int>{-512, 512, 1536}));
+}
+
+// Far away it fires a bullet every 128 ticks, every 64 above level 6, with
+// no muzzle flash.
+TEST_F(FormationTest, ArmBossFiresTwiceAsOftenAboveLevel6) {
+  struct Case {
+    int level;
+    std::vector<int> ages;
+  };
+  const Case cases[] = {{6, {0, 128}}, {7, {0, 64, 128, 192}}};
+  for (const Case& c : cases) {
+    SetUp();
+    level = c.level;
+    const int boss = spawn(ArmBoss, 40, 0, {0, 200, 3000});
+    std::vector<int> ages;
+    for (int i = 0; i < 201; i++) {
+      const int a0 = actors[boss].age;
+      const int before = count(Bullet);
+      draws_queued.clear();
+      run_slot(boss, 1);
+      if (count(Bullet) > before)
+        ages.push_back(a0);
+      for (const QueuedDraw& d : draws_queued)
+        EXPECT_NE(d.picture, picture_of_slot(18)) << "age " << a0;
+    }
+    EXPECT_EQ(ages, c.ages) << "level " << c.level;
   }
 }
 
