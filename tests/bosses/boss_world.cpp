@@ -35,3 +35,21 @@ int BossWorld::count(int type) const {
     n += a.type == type ? 1 : 0;
   return n;
 }
+
+std::vector<int> BossWorld::volleys_with_flash(int slot, int ticks) {
+  std::vector<int> ages;
+  for (int i = 0; i < ticks; i++) {
+    const int a0 = actors[slot].age;
+    const int before = count(SpinBullet);
+    draws_queued.clear();
+    run_slot(slot, 1);
+    if (count(SpinBullet) == before)
+      continue;
+    ages.push_back(a0);
+    bool flash = false;
+    for (const QueuedDraw& d : draws_queued)
+      flash |= d.picture == picture_of_slot(18) && d.z == actors[slot].pos.z - 16;
+    EXPECT_TRUE(flash) << "age " << a0;
+  }
+  return ages;
+}

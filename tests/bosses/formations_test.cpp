@@ -82,7 +82,7 @@ TEST_F(FormationTest, SatelliteLookFollowsTheLowBitOfTheRandomNumber) {
 
 TEST_F(FormationTest, MothershipFiresVolleysAtMultiplesOf32WithBit7Clear) {
   const int ship = spawn(Mothership, 93, 0, {0, 200, 3000});
-  EXPECT_EQ(ages_of_new(ship, SpinBullet, 1100),
+  EXPECT_EQ(volleys_with_flash(ship, 1100),
             (std::vector<int>{0, 32, 64, 96, 256, 288, 320, 352, 1024, 1056, 1088}));
   for (const Actor& a : actors) {
     if (a.type == SpinBullet) {
@@ -427,6 +427,44 @@ class ChainTest : public BossWorld {
     return order;
   }
 };
+
+// Four shots 16 ticks apart at the start of every 128 ticks from age 128, in
+// the first half of every 1024; the head shows its jaws open (85) while bit 6
+// of its age is clear, shut (84) while set, and its visor (86) in the second
+// half of every 1024.
+TEST_F(ChainTest, TheHeadFiresInBurstsAndShowsItsJawsAndVisor) {
+  const int head = spawn(ChainHead, 1, 0, {0, 200, 3000});
+  EXPECT_EQ(volleys_with_flash(head, 1100),
+            (std::vector<int>{128, 144, 160, 176, 256, 272, 288, 304, 384, 400, 416, 432, 1024, 1040,
+                              1056, 1072}));
+  struct Picture {
+    int age;
+    int slot;
+  };
+  const Picture pictures[] = {{0, 85}, {63, 85}, {64, 84}, {127, 84}, {128, 85},
+                              {511, 84}, {512, 86}, {600, 86}, {1023, 86}, {1024, 85}};
+  for (const Picture& p : pictures) {
+    SetUp();
+    const int h = spawn(ChainHead, 1, p.age, {0, 200, 3000});
+    draws_queued.clear();
+    run_slot(h, 1);
+    EXPECT_EQ(draws_queued.back().picture, picture_of_slot(p.slot)) << "age " << p.age;
+  }
+}
+
+// Every member moves by the same path: at age 40 (q = 10), with velocity
+// (4, 1, 3), x += 4 cos q + 30 cos 80, y += sin(q + 128) + sin 160,
+// z -= 3 sin q, in 256ths of a turn.
+TEST_F(ChainTest, MembersMoveAlongTheSharedPath) {
+  for (int type : {ChainHead, ChainSegment}) {
+    SetUp();
+    const int member = spawn(type, 1, 40, {0, 200, 3000}, {4, 1, 3});
+    run_slot(member, 1);
+    EXPECT_NEAR(actors[member].pos.x, -7.600377951392632, Near) << type;
+    EXPECT_NEAR(actors[member].pos.y, 200 - 0.9500869603376282, Near) << type;
+    EXPECT_NEAR(actors[member].pos.z, 3000 - 0.7289405396211718, Near) << type;
+  }
+}
 
 TEST_F(ChainTest, SegmentsRetraceTheHeadsPath) {
   build_chain();
