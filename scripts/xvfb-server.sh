@@ -2,6 +2,7 @@
 # The X server that the test cases of one test program share, as a CTest
 # fixture: "start STATE" starts a private Xvfb (24-bit, no resets) and writes
 # its display number and pid into the file STATE; "stop STATE" ends it.
+# The screen is 1024x768x24, or BRAXEL_XVFB_SCREEN (WIDTHxHEIGHTxDEPTH).
 # The server also ends by itself when the process that started this script
 # (ctest) is gone, so an interrupted run leaves no server behind.
 set -u
@@ -37,7 +38,7 @@ owner=$PPID
 # -noreset keeps it from resetting (and turning clients away) each time its
 # last client leaves, as it does between test cases.
 (
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$fifo_dir/display" &
+  Xvfb -displayfd 3 -noreset -screen 0 "${BRAXEL_XVFB_SCREEN:-1024x768x24}" -nolisten tcp 3>"$fifo_dir/display" &
   server=$!
   echo "$server" >"$fifo_dir/pid"
   while kill -0 "$owner" 2>/dev/null && kill -0 "$server" 2>/dev/null; do

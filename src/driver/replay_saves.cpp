@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "driver/game_mode.h"
 #include "driver/replay_record.h"
@@ -21,8 +20,7 @@ void tell_unwritten(const char* path) {
 // is, so that a run the player cared about is never overwritten unseen.
 // Returns whether the new game goes into best.replay.
 int beats_best(const ReplayHeader* game) {
-  struct stat st;
-  if (stat(BestReplayFile, &st) != 0 && errno == ENOENT)
+  if (!file_present(BestReplayFile))
     return 1;
   ReplayHeader best;
   char error[ReplayErrorSize];

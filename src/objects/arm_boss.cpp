@@ -36,7 +36,7 @@ void step_arm_boss(Actor* a, SpriteFrame* f) {
   // Only ages 0..40: a boss that waits with a negative age grows no extra arms.
   if (a0 >= 0 && a0 < GrowPeriod * SegmentsPerArm && a0 % GrowPeriod == 0)
     grow_arms(a, f);
-  if ((a0 - 512) % 1024 == 0)
+  if ((a0 & 1023) == 512)  // ages 512 + 1024 k
     play_sound(SndArmBossRoar);
   if (a->pos.z > FiringDepth) {
     // Its bullets are faster the farther away it is.
@@ -47,7 +47,7 @@ void step_arm_boss(Actor* a, SpriteFrame* f) {
   const double turn = a0 * TurnPerTick;
   a->aux.x = sin(turn);
   a->aux.z = cos(turn);
-  a->pos.x -= cos256(a0 - 42) * a->vel.x;
+  a->pos.x -= cos256(static_cast<unsigned int>(a0) - 42u) * a->vel.x;
   a->pos.z -= sin256(a0 / 4) * a->vel.z;
   redden_when_weak(f, 20, 0.1);
   flap(f);

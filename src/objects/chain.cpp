@@ -29,7 +29,7 @@ void step_chain_member(Actor* a, SpriteFrame* f) {
   a->pos.x += cos256(q) * a->vel.x;
   a->pos.y += sin256(q + 128);
   a->pos.z -= sin256(q) * a->vel.z;
-  a->pos.x += 30.0 * cos256(2 * a0);
-  a->pos.y += sin256(4 * a0) * a->vel.y;
+  a->pos.x += 30.0 * cos256(2u * static_cast<unsigned int>(a0));
+  a->pos.y += sin256(4u * static_cast<unsigned int>(a0)) * a->vel.y;
   f->frame_look = head ? HeadPicture + head_frame : SegmentPicture;
 }

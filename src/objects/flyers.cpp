@@ -131,7 +131,7 @@ void step_hopper(Actor* a, SpriteFrame* f) {
     fire_at_player(SpinBullet, HopperShotLook, f->a0, HopperFirePeriod, EnemyShotSpeed, &a->pos, 0);
     frame = (f->a0 & 64) == 0 ? 3 : 2;
   }
-  f->frame_look += frame;
+  f->frame_look = wrapping_add(f->frame_look, frame);
   face_travel(a, f);
 }
 

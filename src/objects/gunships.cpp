@@ -162,7 +162,7 @@ void step_hoverer(Actor* a, SpriteFrame* f) {
   }
   vec_add(&a->pos, &a->vel);
   if ((a0 & 4) == 0)
-    f->frame_look += 1;
+    f->frame_look = wrapping_add(f->frame_look, 1);
   f->angle = 0;
   if (a0 > HoverEndAge)
     f->next_type = NoObject;
@@ -199,7 +199,7 @@ void step_weaver(Actor* a, SpriteFrame* f) {
   if (swing == 0) {
     fire_at_player(TrailBullet, WeaverShotLook, f->a0, WeaverFirePeriod, WeaverShotSpeed, &a->pos,
                    1);
-    f->frame_look -= 1;
+    f->frame_look = wrapping_add(f->frame_look, -1);
   } else {
     const Vec3 drift = {-a->vel.x, -a->vel.y - 2, -a->vel.z};
     emit_exhaust(a, f->a0, ExhaustDrop, &drift);
@@ -237,7 +237,7 @@ void step_floater(Actor* a, SpriteFrame* f) {
   vec_add(&a->pos, &a->vel);
   // Nose-on while travelling more in depth than sideways.
   if (std::fabs(a->vel.x) < std::fabs(a->vel.z))
-    f->frame_look += 1;
+    f->frame_look = wrapping_add(f->frame_look, 1);
   face_travel(a, f);
   expire_off_view(f);
 }

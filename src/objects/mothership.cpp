@@ -19,7 +19,7 @@ void step_mothership(Actor* a, SpriteFrame* f) {
   const int a0 = f->a0;
   const int q = a0 / 4;
   a->pos.z -= sin256(q) * a->vel.z;
-  a->pos.y -= sin256(2 * a0) * a->vel.y;
+  a->pos.y -= sin256(2u * static_cast<unsigned int>(a0)) * a->vel.y;
 
   // Volleys at multiples of 32 whose bit 7 is clear, in alternate 512-tick halves.
   if ((a0 & 0x200) == 0 && (a0 & 0x9f) == 0)
@@ -27,7 +27,7 @@ void step_mothership(Actor* a, SpriteFrame* f) {
 
   const int launch_period = level > 10 ? 30 : 40;
   if ((a0 & 0x100) == 0 && a0 % launch_period == 0) {
-    const int look = f->frame_look + ((random_signed() & 1) ? 1 : 2);
+    const int look = wrapping_add(f->frame_look, (random_signed() & 1) ? 1 : 2);
     const int n = spawn_actor(Satellite, look, 0, &a->pos, &a->vel, &a->aux);
     if (n != -1)
       actors[n].link = f->slot;
@@ -67,7 +67,8 @@ void step_satellite(Actor* a, SpriteFrame* f) {
 
   // One turn every 64 ticks on a radius that pulses with the age.
   const double radius = (sin256(q) + 1.0) * a->vel.x;
-  a->pos.x = centre_x + cos256(4 * a0) * radius;
-  a->pos.z = centre_z + sin256(4 * a0) * radius;
+  const unsigned int turn = 4u * static_cast<unsigned int>(a0);
+  a->pos.x = centre_x + cos256(turn) * radius;
+  a->pos.z = centre_z + sin256(turn) * radius;
   lock_tilt(a, f, 10);
 }

@@ -117,6 +117,17 @@ int key_down(int code) {
 
 void set_default_keys(Prefs* p) { p->keys = default_keys; }
 
+int fill_unset_keys(Prefs* p) {
+  int filled = 0;
+  for (int slot = 0; slot < KeySlotCount; slot++) {
+    if (p->keys.key[slot] == 0) {
+      p->keys.key[slot] = default_keys.key[slot];
+      filled++;
+    }
+  }
+  return filled;
+}
+
 void apply_keys(const Prefs* p) { keys = p->keys; }
 
 const KeyBindings* active_keys() { return &keys; }

@@ -22,6 +22,9 @@ int escape_pressed();
 int key_down(int code);
 
 void set_default_keys(Prefs* p);
+// Gives each key slot holding 0 (no key sends it, and neither program
+// stores it) its default key; returns how many it filled.
+int fill_unset_keys(Prefs* p);
 void apply_keys(const Prefs* p);
 // The active bindings, as apply_keys left them.
 const KeyBindings* active_keys();

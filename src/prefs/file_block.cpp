@@ -12,7 +12,31 @@
 #include <unistd.h>
 #endif
 
+int (*file_step_hook)() = nullptr;
+
 namespace {
+
+// Whether the next step that changes a file fails (see file_step_hook).
+bool step_fails() { return file_step_hook != nullptr && file_step_hook() != 0; }
+
+FILE* open_for_writing(const char* path, const char* mode) {
+  if (step_fails())
+    return nullptr;
+  return fopen(path, mode);
+}
+
+// Closes f in any case; false when the close (or the step) failed.
+bool close_written(FILE* f) {
+  const bool failed = step_fails();
+  return fclose(f) == 0 && !failed;
+}
+
+bool rename_file(const char* from, const char* to) { return !step_fails() && rename(from, to) == 0; }
+
+void remove_file(const char* path) {
+  if (!step_fails())
+    remove(path);
+}
 
 struct FileHeader {
   char path[FilePathSize];
@@ -50,10 +74,10 @@ long length_of(FILE* f) {
 }
 
 bool write_all(FILE* f, const unsigned char* data, int32_t length) {
-  bool ok = fwrite(data, 1, static_cast<size_t>(length), f) == static_cast<size_t>(length);
-  ok = fflush(f) == 0 && ok;
+  bool ok = !step_fails() && fwrite(data, 1, static_cast<size_t>(length), f) == static_cast<size_t>(length);
+  ok = !step_fails() && fflush(f) == 0 && ok;
 #ifndef _WIN32
-  ok = ok && fsync(fileno(f)) == 0;
+  ok = ok && !step_fails() && fsync(fileno(f)) == 0;
 #endif
   return ok;
 }
@@ -69,26 +93,29 @@ void real_target(const char* path, char* out, size_t size) {
 #endif
 }
 
+// The temporary file a save writes before it takes the file's place.
+void temp_name_beside(const char* path, char* out, size_t size) { snprintf(out, size, "%s.new", path); }
+
 // Puts the finished temporary file in the place of target without a moment
 // in which neither exists.
 bool replace_file(const char* temp, const char* target) {
 #ifdef _WIN32
-  return MoveFileExA(temp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  return !step_fails() && MoveFileExA(temp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else
-  return rename(temp, target) == 0;
+  return rename_file(temp, target);
 #endif
 }
 
 // Writes the whole block over the file itself; for a folder where no
 // temporary file can be made.
 int save_in_place(const char* path, const unsigned char* data, int32_t length) {
-  FILE* f = fopen(path, "wb");
+  FILE* f = open_for_writing(path, "wb");
   if (f == nullptr) {
     printf("Open Error.\r\n");
     return 0;
   }
   bool ok = write_all(f, data, length);
-  ok = fclose(f) == 0 && ok;
+  ok = close_written(f) && ok;
   printf(ok ? "Write Succeed.\r\n" : "Write Error.\r\n");
   return ok ? 1 : 0;
 }
@@ -139,25 +166,33 @@ unsigned char* load_file(const char* path) {
 }
 
 unsigned char* create_file(int length, const char* path) {
-  FILE* f = fopen(path, "wb+");
+  // The file itself appears only at the first save, whole (see save_file):
+  // a kill before that leaves no file rather than one of zeros. The zeros
+  // go to the temporary file beside it, to learn that the folder and the
+  // disk take them, and it is removed again.
+  char temp[LongPathSize + 8];
+  temp_name_beside(path, temp, sizeof temp);
+  remove_file(temp);
+  FILE* f = open_for_writing(temp, "wb");
   if (f == nullptr) {
     printf("Open Error.\r\n");
     return nullptr;
   }
   unsigned char* data = new_block(length);
+  bool ok = data != nullptr && write_all(f, data, length);
+  ok = close_written(f) && ok;
+  remove_file(temp);
   if (data == nullptr) {
-    fclose(f);
     printf("Create Error.\r\n");
     return nullptr;
   }
-  if (fwrite(data, 1, static_cast<size_t>(length), f) == static_cast<size_t>(length) && fflush(f) == 0) {
+  if (ok) {
     printf("CrF Succeed.\r\n");
     set_path(data, path);
     header_of(data)->length = length;
   } else {
     printf("Create Error.\r\n");
   }
-  fclose(f);
   return data;
 }
 
@@ -188,9 +223,14 @@ int save_file(unsigned char* data) {
     fclose(probe);
   }
   char temp[LongPathSize + 8];
-  snprintf(temp, sizeof temp, "%s.new", target);
-  remove(temp);  // a stale one, or a link someone left in its place
-  FILE* f = fopen(temp, "wb");
+  temp_name_beside(target, temp, sizeof temp);
+  remove_file(temp);  // a stale one, or a link someone left in its place
+  FILE* f = open_for_writing(temp, "wb");
+  if (f == nullptr && !existed) {
+    // A new file appears whole or not at all, never written in place.
+    printf("Open Error.\r\n");
+    return 0;
+  }
   if (f == nullptr)
     return save_in_place(target, data, h->length);
 #ifndef _WIN32
@@ -198,10 +238,10 @@ int save_file(unsigned char* data) {
     (void)fchmod(fileno(f), old_stat.st_mode & 07777);
 #endif
   bool ok = write_all(f, data, h->length);
-  ok = fclose(f) == 0 && ok;
+  ok = close_written(f) && ok;
   ok = ok && replace_file(temp, target);
   if (!ok) {
-    remove(temp);
+    remove_file(temp);
     printf("Write Error.\r\n");
     return 0;
   }
@@ -211,17 +251,17 @@ int save_file(unsigned char* data) {
 
 int write_whole_file(const char* path, const unsigned char* data, int32_t length) {
   char temp[LongPathSize + 8];
-  snprintf(temp, sizeof temp, "%s.new", path);
-  remove(temp);
-  FILE* f = fopen(temp, "wb");
+  temp_name_beside(path, temp, sizeof temp);
+  remove_file(temp);
+  FILE* f = open_for_writing(temp, "wb");
   if (f == nullptr)
     return 0;
   bool ok = write_all(f, data, length);
-  ok = fclose(f) == 0 && ok;
+  ok = close_written(f) && ok;
   ok = ok && replace_file(temp, path);
   if (!ok) {
     const int error = errno;
-    remove(temp);
+    remove_file(temp);
     errno = error;
   }
   return ok ? 1 : 0;
@@ -237,6 +277,11 @@ int32_t file_length(const unsigned char* data) { return header_of(data)->length;
 
 const char* file_path(const unsigned char* data) { return header_of(data)->path; }
 
+int file_present(const char* path) {
+  struct stat st;
+  return stat(path, &st) == 0 || errno != ENOENT ? 1 : 0;
+}
+
 int keep_file_aside(const char* path, char* aside, int size) {
   for (int n = 0; n < 100; n++) {
     if (n == 0)
@@ -245,7 +290,7 @@ int keep_file_aside(const char* path, char* aside, int size) {
       snprintf(aside, static_cast<size_t>(size), "%s.damaged%d", path, n);
     if (name_taken(aside))
       continue;
-    return rename(path, aside) == 0 ? 1 : 0;
+    return rename_file(path, aside) ? 1 : 0;
   }
   return 0;
 }

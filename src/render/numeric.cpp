@@ -133,3 +133,11 @@ int whole_part(double value) {
 }
 
 int wrapping_increment(int value) { return static_cast<int>(static_cast<unsigned int>(value) + 1u); }
+
+int wrapping_add(int value, int n) {
+  return static_cast<int>(static_cast<unsigned int>(value) + static_cast<unsigned int>(n));
+}
+
+int wrapping_sub(int value, int n) {
+  return static_cast<int>(static_cast<unsigned int>(value) - static_cast<unsigned int>(n));
+}

@@ -50,3 +50,9 @@ int within_cylinder(const Vec3* a, const Vec3* b, double radius, double height);
 int whole_part(double value);
 // value + 1, wrapping at the int limit instead of overflowing.
 int wrapping_increment(int value);
+// value + n, wrapping at the int limits instead of overflowing: for ages and
+// looks that a timetable may set anywhere.
+int wrapping_add(int value, int n);
+// value - n, wrapping likewise: the ticks between two ages of one actor,
+// also when its age wrapped at the limit in between.
+int wrapping_sub(int value, int n);

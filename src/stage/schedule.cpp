@@ -96,9 +96,11 @@ bool load_schedule_file(const char* path) {
   unsigned char* data = load_file(path);
   if (data == nullptr)
     return false;
-  // A short or broken-off file cannot hold every stage: keep the timetable
-  // in force whole rather than mix the two.
-  const bool complete = file_length(data) >= ScheduleBytes;
+  // A short file, or a read that failed part-way (the block then has no
+  // path), cannot be trusted for every stage: keep the timetable in force
+  // whole rather than mix the two.
+  const bool read_whole = file_path(data)[0] != '\0';
+  const bool complete = read_whole && file_length(data) >= ScheduleBytes;
   if (complete)
     decode_schedule(data, spawn_schedule);
   free_file(data);

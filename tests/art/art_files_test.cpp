@@ -118,6 +118,24 @@ TEST_F(ArtGenerator, WritesTheSameBytesEveryRun) {
   }
   EXPECT_EQ(files, 15);  // 14 sheets and the icon
 }
+
+// The installed game's desktop icons: two runs, the same bytes at every size.
+TEST_F(ArtGenerator, DrawsTheSameDesktopIconsEveryRun) {
+  ASSERT_EQ(std::system(BRAXEL_ARTGEN " --icons first > /dev/null"), 0);
+  ASSERT_EQ(std::system(BRAXEL_ARTGEN " --icons second > /dev/null"), 0);
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator("first")) {
+    if (!entry.is_regular_file())
+      continue;
+    const std::string name = entry.path().string().substr(6);
+    SCOPED_TRACE(name);
+    const std::string a = read_file_bytes("first/" + name);
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a == read_file_bytes("second/" + name), true);
+    files++;
+  }
+  EXPECT_EQ(files, 9);  // 16 to 512 pixels
+}
 #endif
 
 }  // namespace

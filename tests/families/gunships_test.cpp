@@ -1,7 +1,10 @@
 // Flying enemies that stop in front of the player or trail exhaust:
 // gunships, hoverers, armoured carriers, weavers, loose segments and
 // floaters, run through the actor dispatcher.
+#include <algorithm>
 #include <climits>
+#include <iterator>
+#include <string>
 #include <cmath>
 #include <vector>
 
@@ -30,24 +33,29 @@ struct FireCase {
   int shot_look;
   double speed;
   std::vector<int> ages;
+  bool flash;  // a muzzle flash with every volley
 };
 
 const FireCase fire_cases[] = {
     {"gunship while hovering", Gunship, 81, 1, {0, 200, 5000}, {0, 0, -1}, {}, 700, SpinBullet, 1,
-     10, {128, 256, 384, 512}},
+     10, {128, 256, 384, 512}, true},
     {"hoverer while hovering", Hoverer, 91, 1, {0, 200, 4000}, {0, 1, 0}, {}, 700, SpinBullet, 3,
-     10, {128, 256, 384, 512}},
+     10, {128, 256, 384, 512}, true},
     {"weaver while standing", Weaver, 97, 1, {0, 200, 3000}, {0, 0, 0}, {4, 1, 0}, 256, TrailBullet,
-     5, 12, {48, 64, 80, 176, 192, 208}},
+     5, 12, {48, 64, 80, 176, 192, 208}, true},
     {"loose segment", LooseSegment, 32, 1, {0, 200, 3000}, {0, 0, -2}, {}, 300, Bullet, 6, 8,
-     {0, 256}},
+     {0, 256}, false},
+    {"loose segment at level 9", LooseSegment, 32, 9, {0, 200, 3000}, {0, 0, -2}, {}, 300,
+     Bullet, 6, 8, {0, 256}, false},
     {"loose segment above level 9", LooseSegment, 32, 10, {0, 200, 3000}, {0, 0, -2}, {}, 300,
-     Bullet, 6, 8, {0, 128, 256}},
-    {"floater", Floater, 104, 1, {0, 200, 5900}, {0, 0, -5}, {}, 300, Bullet, 6, 8, {128}},
+     Bullet, 6, 8, {0, 128, 256}, false},
+    {"floater", Floater, 104, 1, {0, 200, 5900}, {0, 0, -5}, {}, 300, Bullet, 6, 8, {128}, false},
+    {"floater at level 8", Floater, 104, 8, {0, 200, 5900}, {0, 0, -5}, {}, 300, Bullet, 6, 8, {128},
+     false},
     {"floater above level 8", Floater, 104, 9, {0, 200, 5900}, {0, 0, -5}, {}, 300, Bullet, 6, 8,
-     {0, 128, 256}},
+     {0, 128, 256}, false},
     {"armoured carrier never fires", ArmouredCarrier, 63, 9, {0, 200, 3000}, {0, 0, -1}, {}, 700,
-     Bullet, 6, 8, {}},
+     Bullet, 6, 8, {}, false},
 };
 
 TEST_F(Gunships, FireAtThePlayer) {
@@ -57,6 +65,7 @@ TEST_F(Gunships, FireAtThePlayer) {
     level = c.level;
     const int slot = spawn(c.type, c.look, 0, c.pos, c.vel, c.aux);
     EXPECT_EQ(fire_ages(slot, c.ticks, c.shot_type, c.shot_look, c.speed), c.ages);
+    EXPECT_EQ(flashed_volleys, c.flash ? static_cast<int>(c.ages.size()) : 0);
   }
 }
 
@@ -301,25 +310,60 @@ TEST_F(Gunships, FloaterTurnsOnThePlayerAtAge128) {
   expect_aimed_at_player(at, actors[slot].vel, 30);
 }
 
-// Ages from a timetable may start anywhere; none of the families may
-// overflow working with them (the sanitizer build checks), and those with a
-// lifetime of their own end at once.
-TEST_F(Gunships, AgesAtTheIntLimit) {
-  const int types[] = {Obstacle, Bullet, SpinBullet, TrailBullet, BurstBomb, ItemCarrier,
-                       Swooper, FlappingSwooper, WaveFlyer, Gunship, Diver, Drifter, Hoverer,
-                       ArmouredCarrier, Bobber, Sweeper, Weaver, Hopper, Lunger, GhostDrifter,
-                       LooseSegment, Floater, Mover, SmallMover, ExtraLife, Coin};
-  for (int type : types) {
-    for (int age : {INT_MAX, INT_MIN}) {
-      SCOPED_TRACE(type);
-      SetUp();
-      const Vec3 at = {0, 200, 3000};
-      const int slot = spawn(type, 72, age, at, {1, 1, -1}, at);
-      run(2);
-      const bool keeps_going = type == Bobber || type == Hopper || type == Lunger ||
-                               type == BurstBomb || age == INT_MIN;
-      if (!keeps_going) {
-        EXPECT_EQ(actors[slot].type, NoObject) << "age " << age;
+// Ages and looks from a timetable may hold any int; no type may overflow
+// working with them over a few hundred ticks (the sanitizer build checks),
+// and the families with a lifetime of their own end at once from an age at
+// the limit. A spawner's param1 (the look of what it spawns) too.
+TEST_F(Gunships, AgesAndLooksAtTheIntLimits) {
+  const int families[] = {Obstacle, Bullet, SpinBullet, TrailBullet, BurstBomb, ItemCarrier,
+                          Swooper, FlappingSwooper, WaveFlyer, Gunship, Diver, Drifter, Hoverer,
+                          ArmouredCarrier, Bobber, Sweeper, Weaver, Hopper, Lunger, GhostDrifter,
+                          LooseSegment, Floater, Mover, SmallMover, ExtraLife, Coin};
+  for (int type = 1; type <= LastObjectType; type++) {
+    const bool family = std::find(std::begin(families), std::end(families), type) != std::end(families);
+    for (int age : {INT_MAX, INT_MIN, INT_MAX - 150, 1 << 30}) {
+      for (int look : {72, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE("type " + std::to_string(type) + ", age " + std::to_string(age) + ", look " +
+                     std::to_string(look));
+        SetUp();
+        const Vec3 at = {0, 200, 3000};
+        const Vec3 vel = {1, 1, -1};
+        const int slot = spawn_actor_ex(type, look, age, look, 1, 300, &at, &vel, &at);
+        ASSERT_NE(slot, -1);
+        run(2);
+        const bool keeps_going = type == Bobber || type == Hopper || type == Lunger ||
+                                 type == BurstBomb || age != INT_MAX;
+        if (family && look == 72 && !keeps_going) {
+          EXPECT_EQ(actors[slot].type, NoObject);
+        }
+        run(300);
+      }
+    }
+  }
+}
+
+// Positions, velocities and aux vectors from a timetable may hold any double:
+// none becomes an int out of its range (the sanitizer build checks).
+TEST_F(Gunships, VectorsFarOutOfRange) {
+  const double far_values[] = {1e300, -1e300, 3e9, -3e9, std::nan(""), INFINITY, -INFINITY};
+  for (int type = 1; type <= LastObjectType; type++) {
+    for (double far : far_values) {
+      for (int which = 0; which < 4; which++) {
+        SCOPED_TRACE("type " + std::to_string(type) + ", value " + std::to_string(far) + ", vector " +
+                     std::to_string(which));
+        SetUp();
+        Vec3 pos = {0, 200, 3000};
+        Vec3 vel = {1, 1, -1};
+        Vec3 aux = pos;
+        Vec3* v = which == 0 ? &pos : which == 1 ? &vel : &aux;
+        if (which == 3) {
+          pos = vel = aux = Vec3{far, far, far};
+        } else {
+          *v = Vec3{far, far, far};
+        }
+        const int slot = spawn_actor_ex(type, 72, 1, 72, 1, 300, &pos, &vel, &aux);
+        ASSERT_NE(slot, -1);
+        run(100);
       }
     }
   }

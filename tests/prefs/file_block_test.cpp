@@ -3,70 +3,23 @@
 // permissions, and a failed write that leaves the old file whole.
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "capture_stdout.h"
+#include "player_run.h"
 #include "prefs/file_block.h"
 #include "temp_dir.h"
 
 using FileBlockTest = TempDirTest;
 
 namespace {
-
-// What a run of body in a child process printed, and the value it returned.
-struct ChildRun {
-  std::string printed;
-  int result;
-};
-
-// Runs body in a child process, as the player would: when the tests run as
-// root, the test folder is handed to an ordinary user and the child becomes
-// that user, so that permissions hold for it.
-ChildRun run_as_player(const std::string& dir, const std::function<int()>& body) {
-  const uid_t player = 65534;
-  fflush(stdout);
-  int pipe_fds[2];
-  if (pipe(pipe_fds) != 0)
-    return {"pipe failed", -1};
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(pipe_fds[1], 1);
-    close(pipe_fds[0]);
-    if (geteuid() == 0) {
-      if (lchown(dir.c_str(), player, player) != 0)
-        _exit(120);
-      for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
-        (void)!lchown(entry.path().c_str(), player, player);
-      if (setgroups(0, nullptr) != 0 || setgid(player) != 0 || setuid(player) != 0)
-        _exit(121);
-    }
-    const int result = body();
-    fflush(stdout);
-    _exit(result);
-  }
-  close(pipe_fds[1]);
-  ChildRun run = {"", -1};
-  char buf[256];
-  ssize_t n;
-  while ((n = read(pipe_fds[0], buf, sizeof buf)) > 0)
-    run.printed.append(buf, static_cast<size_t>(n));
-  close(pipe_fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (WIFEXITED(status))
-    run.result = WEXITSTATUS(status);
-  return run;
-}
 
 // Loads the file, changes its first bytes and saves it; save_file's result.
 int load_change_and_save(const char* path, const std::string& first_bytes) {
@@ -112,16 +65,21 @@ TEST_F(FileBlockTest, LoadsTheWholeFileAndWritesItBackInPlace) {
   EXPECT_EQ(access("data.bin.new", F_OK), -1);  // nothing left behind
 }
 
-TEST_F(FileBlockTest, CreateWritesZerosAndAZeroBlock) {
+// A new file appears only at its first save, whole: a kill in between
+// leaves no file rather than one of zeros.
+TEST_F(FileBlockTest, CreateGivesAZeroBlockAndTheFileAppearsAtItsFirstSave) {
   StdoutCapture out;
   unsigned char* data = create_file(2536, "new.pref");
   ASSERT_NE(data, nullptr);
-  EXPECT_EQ(out.finish(), "CrF Succeed.\r\n");
-  EXPECT_EQ(read_file_bytes("new.pref"), std::string(2536, '\0'));
+  EXPECT_EQ(access("new.pref", F_OK), -1);
+  EXPECT_EQ(access("new.pref.new", F_OK), -1);
   EXPECT_EQ(file_length(data), 2536);
-  for (int i = 0; i < 2536; i++)
-    ASSERT_EQ(data[i], 0);
+  EXPECT_TRUE(std::string(reinterpret_cast<char*>(data), 2536) == std::string(2536, '\0'));
+  data[0] = 'N';
+  EXPECT_EQ(save_file(data), 1);
   free_file(data);
+  EXPECT_EQ(out.finish(), "CrF Succeed.\r\nWrite Succeed.\r\n");
+  EXPECT_TRUE(read_file_bytes("new.pref") == "N" + std::string(2535, '\0'));
 }
 
 TEST_F(FileBlockTest, EmptyFileIsAReadErrorWithNothingToUse) {
@@ -259,3 +217,43 @@ TEST_F(FileBlockTest, DamagedFilesAreKeptAsideWithoutReplacingOneKeptBefore) {
   EXPECT_EQ(access("braxel.pref", F_OK), -1);
   EXPECT_EQ(keep_file_aside("braxel.pref", aside, sizeof aside), 0);  // nothing to keep
 }
+
+// Every step of a save over an existing file, ended there by a kill or
+// failing: the file holds the old bytes or the new ones, whole.
+TEST_F(FileBlockTest, ASaveBrokenOffAtAnyStepLeavesTheOldOrTheNewFile) {
+  const std::string old_bytes(3000, 'o');
+  const std::string new_bytes = "NEW" + old_bytes.substr(3);
+  for (const bool kill : {true, false}) {
+    for (int step = 1;; step++) {
+      SCOPED_TRACE((kill ? "kill at step " : "failure at step ") + std::to_string(step));
+      ASSERT_TRUE(write_file_bytes("keep.pref", old_bytes));
+      static int fault_step, steps_seen;
+      static bool kill_there;
+      fault_step = step;
+      steps_seen = 0;
+      kill_there = kill;
+      const ChildRun run = run_as_player(path(), [] {
+        file_step_hook = [] {
+          if (++steps_seen != fault_step)
+            return 0;
+          if (kill_there)
+            _exit(70);
+          return 1;
+        };
+        const int saved = load_change_and_save("keep.pref", "NEW");
+        return steps_seen < fault_step ? 99 : saved;
+      });
+      const std::string left = read_file_bytes("keep.pref");
+      EXPECT_TRUE(left == old_bytes || left == new_bytes) << left.size() << " bytes";
+      if (run.result == 99) {
+        EXPECT_EQ(left, new_bytes);
+        break;
+      }
+      if (!kill) {
+        EXPECT_EQ(left == new_bytes, run.result == 1) << run.printed;
+      }
+      ASSERT_LT(step, 20);
+    }
+  }
+}
+

@@ -59,6 +59,18 @@ const std::vector<std::string> OnlyPref = {"braxel.pref"};
 
 class SettingsTool : public TempDirTest {};
 
+// Runs the tool on a played file (options ON, off, fourfold, none) with input
+// that answers one options page, declines the keys, and is saved.
+void expect_one_pass_saved(const std::string& input, const Labels& chosen, const std::string& written) {
+  const ToolRun run = run_tool(input);
+  ASSERT_FALSE(run.timed_out);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, sjis(std::string(ReadSucceed) + options_page({"ＯＮ", "無効", "４倍", "なし"}, chosen) +
+                          key_dialogue(false) + Done + WriteSucceed));
+  EXPECT_EQ(read_file_bytes("braxel.pref"), written);
+  EXPECT_EQ(folder_entries(), OnlyPref);
+}
+
 TEST_F(SettingsTool, RefusedAnswersArePassedOverAndOnlyTheOptionsAreWritten) {
   const std::string pref = played_pref();
   ASSERT_TRUE(write_file_bytes("braxel.pref", pref));
@@ -73,14 +85,7 @@ TEST_F(SettingsTool, RefusedAnswersArePassedOverAndOnlyTheOptionsAreWritten) {
       "7\n-\n0\n"                           // frame skip: 7 refused, then automatic
       "1\n"                                 // confirmed
       "0\n";                                // keys unchanged
-  const ToolRun run = run_tool(input);
-  ASSERT_FALSE(run.timed_out);
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.out, sjis(std::string(ReadSucceed) +
-                          options_page({"ＯＮ", "無効", "４倍", "なし"}, {"ＯＦＦ", "有効", "４倍", "自動"}) +
-                          key_dialogue(false) + Done + WriteSucceed));
-  EXPECT_EQ(read_file_bytes("braxel.pref"), with_options(pref, 0, 1, 3, 1));
-  EXPECT_EQ(folder_entries(), OnlyPref);
+  expect_one_pass_saved(input, {"ＯＦＦ", "有効", "４倍", "自動"}, with_options(pref, 0, 1, 3, 1));
 }
 
 TEST_F(SettingsTool, DecliningTheSummaryAsksAgainWithTheValuesJustEntered) {
@@ -248,5 +253,37 @@ INSTANTIATE_TEST_SUITE_P(Sets, SettingsKeys,
                          [](const ::testing::TestParamInfo<KeyChoice>& info) {
                            return "Choice" + std::to_string(info.param.choice);
                          });
+
+// Each input line is one answer whatever bytes it holds: a NUL at its start
+// (or anywhere in a line longer than the tool's buffer) refuses that line
+// alone and never swallows the answer on the next one.
+TEST_F(SettingsTool, LinesHoldingNulBytesAreEachOneRefusedAnswer) {
+  const std::string pref = played_pref();
+  ASSERT_TRUE(write_file_bytes("braxel.pref", pref));
+  const std::string nul(1, '\0');
+  const std::string input = nul + "\n"                           // music: a lone NUL, refused
+                            "0\n" +                              // OFF
+                            nul + "1\n"                           // smoothing: NUL first, refused
+                            "1\n" +                              // on
+                            std::string(300, '9') + nul + "\n"    // resolution: long, NUL past the buffer
+                            "0" + nul + "7\n"                     // a NUL after the first byte: 0
+                            "1\n"                                // frame skip: none
+                            "1\n"                                // confirmed
+                            "0\n";                               // keys unchanged
+  expect_one_pass_saved(input, {"ＯＦＦ", "有効", "最低", "なし"}, with_options(pref, 0, 1, 1, 2));
+}
+
+// A dialogue written to a full disk is lost: the tool says so on standard
+// error. Its exit code stays 0, and the answers it read are still saved.
+TEST_F(SettingsTool, ALostDialogueIsReportedOnStandardError) {
+  const std::string pref = played_pref();
+  ASSERT_TRUE(write_file_bytes("braxel.pref", pref));
+  ASSERT_TRUE(write_file_bytes("answers.txt", "0\n1\n0\n0\n1\n0\n"));
+  const int status =
+      system((std::string(BRAXELSETTING_PATH) + " < answers.txt > /dev/full 2> errors.txt").c_str());
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(read_file_bytes("errors.txt"), "braxelsetting: cannot write standard output: No space left on device\n");
+  EXPECT_EQ(read_file_bytes("braxel.pref"), with_options(pref, 0, 1, 1, 1));
+}
 
 }  // namespace

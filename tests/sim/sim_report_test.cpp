@@ -3,6 +3,9 @@
 // stage whose end never comes. Also its command line and its OpenGL stand-in.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -97,6 +100,34 @@ TEST(SimulatorCommandLine, RefusesWhatItCannotRun) {
     EXPECT_NE(code, 0) << args;
     EXPECT_TRUE(parse_rows(out).empty()) << args;
   }
+}
+
+// Start ages at the int limit: the actors' ages wrap while the hunter
+// watches them and foresees what a spawner is about to place. Nothing may
+// overflow (the sanitizer build checks) and the stage ends by its cue.
+TEST_F(SimReportTest, TheHunterWatchesAgesThatWrapAtTheIntLimit) {
+  const int BulletType = 10;
+  const int SpawnerType = 49;
+  const int near_limit = 2147483647 - 2;
+  const std::vector<SpawnEntry> rows = {
+      {10, StillSpriteType, 72, near_limit, {0, 300, 3000}, {0, 0, 0}, {0, 0, 0}, 0, 0, 0},
+      {20, SpawnerType, BulletType, near_limit, {0, 300, 3000}, {0, 0, -20}, {0, 0, 0}, 6, 7, 2147483647},
+      stage_end_at(150)};
+  const std::string out = run_stage0(rows, "--bot hunter --max-ticks 400");
+  const std::vector<Row> parsed = parse_rows(out);
+  ASSERT_EQ(parsed.size(), 1u) << out;
+  EXPECT_EQ(parsed[0].ending, "cue");
+}
+
+// A report written to a full disk is lost: an error, said on standard error.
+TEST_F(SimReportTest, ALostReportIsAnError) {
+  const std::string command = std::string(BRAXELSIM_PROGRAM) +
+                              " --stage 0 --bot never --schedule builtin --max-ticks 10 > /dev/full 2> " + path() +
+                              "/errors.txt";
+  const int status = system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(read_file_bytes(path() + "/errors.txt"),
+            "braxelsim: cannot write standard output: No space left on device\n");
 }
 
 }  // namespace

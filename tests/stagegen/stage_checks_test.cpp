@@ -59,6 +59,12 @@ const Edit edits[] = {
     {4, "3500   StillSprite      look=FlagAndStar pos=0,-250,5800\n", "", "", "has 14 entries", 0},
     {5, "65000  TallFigure       start_age=1", "65000  TallFigure       start_age=2", "", "terminator", 1},
     {4, "3900   StageEndCue", "3900   SoundCue   ", "type", "must be a StageEndCue", 1},
+    {5, "Mothership       look=Saucer", "Mothership       look=Saucer start_age=1073741824", "start_age",
+     "between -100000 and 100000", 1},
+    {0, "look=Obstacle param1=BerryBush", "look=Obstacle param1=BerryBush start_age=-100001", "start_age",
+     "between -100000 and 100000", 1},
+    {6, "ChainSpawner     pos=", "ChainSpawner     look=2147483647 pos=", "look", "0 to 255", 1},
+    {4, "TrailBoss        pos=", "TrailBoss        look=-1 pos=", "look", "0 to 255", 1},
 };
 
 std::string shipped_text(int stage) {

@@ -28,33 +28,41 @@ bool screen_pixel(int x, int y, unsigned char rgb[3]) {
   return ok;
 }
 
-bool close_window_titled(const char* title) {
+Window window_titled(const char* title) {
   Display* dpy = test_display();
   if (dpy == nullptr)
-    return false;
+    return 0;
   Window root_return, parent_return;
   Window* children = nullptr;
   unsigned int count = 0;
-  bool sent = false;
+  Window found = 0;
   XQueryTree(dpy, DefaultRootWindow(dpy), &root_return, &parent_return, &children, &count);
-  for (unsigned int i = 0; i < count && !sent; i++) {
+  for (unsigned int i = 0; i < count && found == 0; i++) {
     char* name = nullptr;
     if (XFetchName(dpy, children[i], &name) && name != nullptr) {
-      if (strcmp(name, title) == 0) {
-        XEvent ev = {};
-        ev.xclient.type = ClientMessage;
-        ev.xclient.window = children[i];
-        ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-        ev.xclient.format = 32;
-        ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-        ev.xclient.data.l[1] = CurrentTime;
-        sent = XSendEvent(dpy, children[i], False, NoEventMask, &ev) != 0;
-        XSync(dpy, False);
-      }
+      if (strcmp(name, title) == 0)
+        found = children[i];
       XFree(name);
     }
   }
   if (children != nullptr)
     XFree(children);
+  return found;
+}
+
+bool close_window_titled(const char* title) {
+  Display* dpy = test_display();
+  const Window window = window_titled(title);
+  if (window == 0)
+    return false;
+  XEvent ev = {};
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = window;
+  ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+  ev.xclient.data.l[1] = CurrentTime;
+  const bool sent = XSendEvent(dpy, window, False, NoEventMask, &ev) != 0;
+  XSync(dpy, False);
   return sent;
 }

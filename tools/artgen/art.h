@@ -78,5 +78,8 @@ int make_font_sheets(const char* dir);
 // slot_map.cpp: every sheet of the slot map and the icon
 int make_all_sheets(const char* dir);
 
+// app_icons.cpp: the installed game's desktop icon, dir/NxN/apps/braxel.png
+int make_app_icons(const char* dir);
+
 // contact.cpp
 int write_contact_sheet(const char* path);

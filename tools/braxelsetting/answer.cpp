@@ -1,21 +1,18 @@
 #include "answer.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
-// Reads one line and gives its first character; -1 at the end of input.
-// A line longer than the buffer is read to its end all the same.
+// Reads one line and gives its first byte; -1 at the end of input. The line
+// is read byte by byte to its line feed, so that any byte it holds (a NUL
+// too) belongs to this line and never to the next answer.
 int first_char_of_line() {
-  char line[256];
-  if (fgets(line, sizeof line, stdin) == nullptr)
+  const int first = getchar();
+  if (first == EOF)
     return -1;
-  const int first = static_cast<unsigned char>(line[0]);
-  while (strchr(line, '\n') == nullptr) {
-    if (fgets(line, sizeof line, stdin) == nullptr)
-      break;
-  }
+  for (int c = first; c != '\n' && c != EOF;)
+    c = getchar();
   return first;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "objects/object_types.h"
+#include "render/numeric.h"
 #include "stage/game_state.h"
 
 Threat threats[MaxThreats];
@@ -38,7 +39,7 @@ void measure_steps() {
   for (int slot = 0; slot < ActorSlots; slot++) {
     const Actor& a = actors[slot];
     const Seen& s = seen[slot];
-    const int ticks = a.age - s.age;
+    const int ticks = wrapping_sub(a.age, s.age);
     pulls[slot] = {0, 0, 0};
     step_known[slot] = s.type == a.type && ticks >= 1 && ticks <= 4;
     if (!step_known[slot]) {
@@ -101,7 +102,8 @@ void add_spawns(const Actor& c) {
     t.radius += fmin(ScatterShare * fabs(c.aux.x), MostScatter);
   t.projectile = row->reaction == ReactProjectile;
   for (int k = 1; k <= Horizon; k++) {
-    const int age = c.age + k - 1;
+    // Wide: the spawner's age may lie near the int limit.
+    const long long age = static_cast<long long>(c.age) + k - 1;
     if (age > c.lifetime)
       break;
     if (age % c.interval == 0) {

@@ -4,6 +4,7 @@
 //   braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]
 //             [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]
 //             [--record FILE | --replay FILE]
+//   braxelsim --help
 //
 // --record plays one whole game (from --stage, 0 by default, with the never
 // or hunter bot) and writes its replay; --replay plays a replay file again
@@ -14,6 +15,7 @@
 // prints. --events adds a line starting with '#' for each
 // life lost (with the types that touched the player), boss met or gone,
 // spawn refused and stage end, ahead of the run's report line.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,8 +45,8 @@ struct CommandLine {
   const char* replay = nullptr;
 };
 
-void usage() {
-  fprintf(stderr,
+void usage(FILE* out) {
+  fprintf(out,
           "usage: braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]\n"
           "                 [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]\n"
           "                 [--record FILE (with --bot never|hunter) | --replay FILE]\n");
@@ -100,12 +102,26 @@ int parse(int argc, char** argv, CommandLine* cl) {
   return !(cl->record != nullptr && (cl->replay != nullptr || !can_record(cl->bot)));
 }
 
+// Flushes standard output; 0 when anything written to it was lost.
+int output_kept() {
+  errno = 0;
+  return fflush(stdout) == 0 && !ferror(stdout);
+}
+
+void report_lost_output(int err) {
+  fprintf(stderr, "braxelsim: cannot write standard output%s%s\n", err ? ": " : "", err ? strerror(err) : "");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && strcmp(argv[1], "--help") == 0) {
+    usage(stdout);
+    return 0;
+  }
   CommandLine cl;
   if (!parse(argc, argv, &cl)) {
-    usage();
+    usage(stderr);
     return 2;
   }
   prepare_simulation();
@@ -130,15 +146,16 @@ int main(int argc, char** argv) {
   if (cl.events)
     watch_events(stdout);
   print_report_head(stdout);
-  if (cl.replay != nullptr)
-    return replay_game(stdout);
-  if (cl.record != nullptr) {
+  int code = 0;
+  if (cl.replay != nullptr) {
+    code = replay_game(stdout);
+  } else if (cl.record != nullptr) {
     const SimOptions options = {cl.stage == AllRuns ? 0 : cl.stage, cl.bot, cl.set_difficulty,
                                 cl.difficulty, cl.lives, cl.max_ticks};
-    return record_game(&options, cl.record, stdout);
+    code = record_game(&options, cl.record, stdout);
   }
 
-  for (int s = 0; s < 8; s++) {
+  for (int s = 0; s < 8 && cl.replay == nullptr && cl.record == nullptr; s++) {
     if (cl.stage != AllRuns && s != cl.stage)
       continue;
     for (int b = 0; b < BotKinds; b++) {
@@ -150,5 +167,9 @@ int main(int argc, char** argv) {
       print_report(stdout, &report);
     }
   }
-  return 0;
+  if (!output_kept()) {
+    report_lost_output(errno);
+    return 1;
+  }
+  return code;
 }

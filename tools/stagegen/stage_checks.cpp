@@ -32,6 +32,12 @@ const int WorldSpeed = 32;       // how far the road moves toward the camera per
 const double FarthestDepth = 6000;  // sprites beyond it (or behind the camera) are freed
 const double NearestFigureDepth = 100;
 const int CeilingRamp = 120;
+// Start ages within this distance of 0: a stage lasts at most 65000 ticks,
+// and the shipped stages start ages between -128 and 96.
+const int FarthestStartAge = 100000;
+// Looks that no behaviour reads (the types whose look is a plain number)
+// stay within the range of a texture slot.
+const int HighestPlainLook = 255;
 
 int same_vec(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -76,6 +82,11 @@ void check_look_value(const EntryCheck& c, int field, int type, int value) {
       break;
     case DomainContact:
       if (!name_of_value(DomainContact, value)) c.fail(field, "the player knows no contact code " + std::to_string(value));
+      break;
+    case DomainNumber:
+      if (value < 0 || value > HighestPlainLook)
+        c.fail(field, std::string(info->name) + " reads no look; keep it from 0 to 255 (has " + std::to_string(value) +
+                          ")");
       break;
     default:
       break;
@@ -140,6 +151,9 @@ void check_entry_fields(const SourceStage& stage, const SourceEntry& src, Diagno
   if (!finite_vec(e.pos)) c.fail(FieldPos, "every component must be a finite number");
   if (!finite_vec(e.vel)) c.fail(FieldVel, "every component must be a finite number");
   if (!finite_vec(e.aux)) c.fail(FieldAux, "every component must be a finite number");
+  if (e.start_age < -FarthestStartAge || e.start_age > FarthestStartAge)
+    c.fail(FieldStartAge, "start ages lie between -100000 and 100000, far beyond what a stage needs (has " +
+                              std::to_string(e.start_age) + ")");
   if (!check_placeable(c, FieldType, e.type)) return;
   const TypeInfo* info = type_info(e.type);
   if (info->role == RoleSpawner) {

@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "stage_checks.h"
+#include "stage_files.h"
 
 std::vector<std::string> source_files(const std::vector<std::string>& args, Diagnostics* diag) {
   std::vector<std::string> files;
@@ -41,14 +40,13 @@ int compile_sources(const std::vector<std::string>& files, int unchecked, Schedu
   std::memset(&table, 0, sizeof table);
   size_t errors_before = diag->errors.size();
   for (const std::string& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    if (!in) {
-      diag->add(f, 0, "", "cannot be read");
+    std::string text;
+    std::string error;
+    if (!read_whole_file(f, &text, &error)) {
+      diag->add(f, 0, "", error);
       continue;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    parse_stage_source(f, text.str(), stages, diag);
+    parse_stage_source(f, text, stages, diag);
   }
   const SourceStage* seen[ScheduleStages] = {};
   for (const SourceStage& s : *stages) {

@@ -222,7 +222,12 @@ const char* nearest_name(int domain, const char* name) {
   const int MostLettersOff = 2;
   const char* best = nullptr;
   int best_distance = MostLettersOff + 1;
+  const size_t length = std::strlen(name);
   auto consider = [&](const char* candidate) {
+    // Lengths farther apart than that are as many letters off at least, so
+    // a long word costs no more than a short one.
+    const size_t other = std::strlen(candidate);
+    if (length > other + MostLettersOff || other > length + MostLettersOff) return;
     const int d = edit_distance(name, candidate);
     if (d < best_distance) best = candidate, best_distance = d;
   };

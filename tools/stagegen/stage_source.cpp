@@ -13,6 +13,9 @@
 
 namespace {
 
+// How much of a source word a message quotes.
+const size_t QuotedBytes = 64;
+
 const char* const field_names[FieldCount] = {"tick",   "type",   "look",     "start_age", "pos",
                                              "vel",    "aux",    "param1",   "interval",  "lifetime"};
 
@@ -32,7 +35,8 @@ int parse_int(const std::string& s, long long* out) {
   errno = 0;
   char* end = nullptr;
   long long v = std::strtoll(s.c_str(), &end, 0);
-  if (errno != 0 || *end != '\0') return 0;
+  // The whole word: a NUL inside it must not end the number early.
+  if (errno != 0 || end != s.c_str() + s.size()) return 0;
   if (v < INT_MIN || v > INT_MAX) return 0;
   *out = v;
   return 1;
@@ -52,7 +56,7 @@ int parse_double(const std::string& s, double* out) {
   }
   char* end = nullptr;
   *out = std::strtod(s.c_str(), &end);
-  return *end == '\0';
+  return end == s.c_str() + s.size();
 }
 
 // A whole number written as a name of its domain or as a number.
@@ -63,7 +67,8 @@ int resolve_int(const PendingEntry& p, int field, int domain, int* out, Diagnost
     return 1;
   }
   int named = 0;
-  if (value_of_name(domain, f.text.c_str(), &named)) {
+  const bool whole_name = f.text.find('\0') == std::string::npos;
+  if (whole_name && value_of_name(domain, f.text.c_str(), &named)) {
     *out = named;
     return 1;
   }
@@ -75,7 +80,7 @@ int resolve_int(const PendingEntry& p, int field, int domain, int* out, Diagnost
   std::string what = domain == DomainNumber ? "a whole number" : "a name or a whole number";
   const char* near = nearest_name(domain, f.text.c_str());
   if (near) what += std::string(" (did you mean ") + near + "?)";
-  diag->add(p.file, f.line, field_names[field], "\"" + f.text + "\" is not " + what);
+  diag->add(p.file, f.line, field_names[field], "\"" + printable(f.text, QuotedBytes) + "\" is not " + what);
   return 0;
 }
 
@@ -96,7 +101,7 @@ int resolve_vec(const PendingEntry& p, int field, Vec3* out, Diagnostics* diag) 
     }
     start = comma + 1;
   }
-  diag->add(p.file, f.line, field_names[field], "\"" + f.text + "\" is not three numbers x,y,z");
+  diag->add(p.file, f.line, field_names[field], "\"" + printable(f.text, QuotedBytes) + "\" is not three numbers x,y,z");
   return 0;
 }
 
@@ -161,10 +166,26 @@ int field_index(const std::string& name) {
 
 const char* field_name(int field) { return field >= 0 && field < FieldCount ? field_names[field] : "?"; }
 
+std::string printable(const std::string& text, size_t most) {
+  std::string out;
+  for (size_t i = 0; i < text.size() && i < most; i++) {
+    const unsigned char c = (unsigned char)text[i];
+    if (c < 0x20 || c == 0x7f) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else {
+      out += (char)c;
+    }
+  }
+  if (text.size() > most) out += "...";
+  return out;
+}
+
 void Diagnostics::add(const std::string& file, int line, const char* field, const std::string& text) {
   std::string m = file + ":" + std::to_string(line) + ": ";
   if (field && *field) m += std::string(field) + ": ";
-  errors.push_back(m + text);
+  errors.push_back(printable(m + text));
 }
 
 int parse_stage_source(const std::string& file, const std::string& text, std::vector<SourceStage>* stages,
@@ -232,7 +253,7 @@ int parse_stage_source(const std::string& file, const std::string& text, std::ve
       std::string name = eq == std::string::npos ? words[i] : words[i].substr(0, eq);
       int f = field_index(name);
       if (eq == std::string::npos || f < 0) {
-        diag->add(file, line_no, name.c_str(),
+        diag->add(file, line_no, printable(name, QuotedBytes).c_str(),
                   "unknown field (fields: look start_age pos vel aux param1 interval lifetime)");
         continue;
       }

@@ -38,7 +38,13 @@ struct SourceStage {
   std::vector<SourceEntry> entries;
 };
 
-// Messages name the file, the line and the field: "file:line: field: text".
+// Source text as a message quotes it: control bytes (a NUL too) as \xNN,
+// and cut after most bytes with "..." (a source may hold a word of a
+// megabyte).
+std::string printable(const std::string& text, size_t most = std::string::npos);
+
+// Messages name the file, the line and the field: "file:line: field: text",
+// with control bytes written as \xNN.
 struct Diagnostics {
   std::vector<std::string> errors;
   void add(const std::string& file, int line, const char* field, const std::string& text);

@@ -3,27 +3,30 @@
 // Compiling what it prints gives the same bytes back.
 //
 //   braxel_stagedump FILE [--split DIR]
+//   braxel_stagedump --help
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "stage_data.h"
+#include "stage_files.h"
 #include "stage_source.h"
 
 int main(int argc, char** argv) {
+  const char* usage = "usage: braxel_stagedump FILE [--split DIR]\n";
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::fputs(usage, stdout);
+    return 0;
+  }
   if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--split")) {
-    std::fprintf(stderr, "usage: braxel_stagedump FILE [--split DIR]\n");
+    std::fputs(usage, stderr);
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "braxel_stagedump: cannot read %s\n", argv[1]);
+  std::string bytes;
+  std::string error;
+  if (!read_whole_file(argv[1], &bytes, &error)) {
+    std::fprintf(stderr, "braxel_stagedump: %s %s\n", argv[1], error.c_str());
     return 1;
   }
-  std::stringstream buf;
-  buf << in.rdbuf();
-  const std::string bytes = buf.str();
   if (bytes.size() < (size_t)ScheduleBytes) {
     std::fprintf(stderr, "braxel_stagedump: %s holds %zu bytes; a timetable is %d bytes\n", argv[1], bytes.size(),
                  ScheduleBytes);
@@ -34,6 +37,8 @@ int main(int argc, char** argv) {
                  argv[1], bytes.size() - ScheduleBytes);
   static ScheduleTable table;
   decode_schedule((const unsigned char*)bytes.data(), table);
+  // With --split the eight files are put in place only when all were written.
+  OutputSet outputs;
   for (int s = 0; s < ScheduleStages; s++) {
     std::string text = stage_source_text(s, table[s], ScheduleEntries);
     if (argc == 2) {
@@ -42,12 +47,15 @@ int main(int argc, char** argv) {
       continue;
     }
     std::string path = std::string(argv[3]) + "/stage" + std::to_string(s) + ".stg";
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-      std::fprintf(stderr, "braxel_stagedump: cannot write %s\n", path.c_str());
+    if (!write_output(&outputs, "stage source", path, text, &error)) {
+      discard_outputs(&outputs);
+      std::fprintf(stderr, "braxel_stagedump: %s; nothing written\n", error.c_str());
       return 1;
     }
   }
-  return 0;
+  if (!commit_outputs(&outputs, &error)) {
+    std::fprintf(stderr, "braxel_stagedump: %s\n", error.c_str());
+    return 1;
+  }
+  return standard_output_ok("braxel_stagedump") ? 0 : 1;
 }
