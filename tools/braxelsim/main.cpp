@@ -3,8 +3,12 @@
 //
 //   braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]
 //             [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]
+//             [--record FILE | --replay FILE]
 //   braxelsim --help
 //
+// --record plays one whole game (from --stage, 0 by default, with the never
+// or hunter bot) and writes its replay; --replay plays a replay file again
+// and compares (sim_replay.h).
 // Without --schedule the timetable is read as the game reads it, from
 // resources/stgseq.data under the working folder. Every run starts from a
 // world reset to its start, so every line is what a run of that stage alone
@@ -16,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "sim_replay.h"
 #include "sim_report.h"
 #include "sim_run.h"
 #include "stage_watch.h"
@@ -36,12 +41,15 @@ struct CommandLine {
   int max_ticks = DefaultMaxTicks;
   const char* schedule = nullptr;
   int events = 0;
+  const char* record = nullptr;
+  const char* replay = nullptr;
 };
 
 void usage(FILE* out) {
   fprintf(out,
           "usage: braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]\n"
-          "                 [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]\n");
+          "                 [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]\n"
+          "                 [--record FILE (with --bot never|hunter) | --replay FILE]\n");
 }
 
 int whole_number(const char* text, int lo, int hi, int* out) {
@@ -83,11 +91,15 @@ int parse(int argc, char** argv, CommandLine* cl) {
         return 0;
     } else if (strcmp(opt, "--schedule") == 0) {
       cl->schedule = value;
+    } else if (strcmp(opt, "--record") == 0) {
+      cl->record = value;
+    } else if (strcmp(opt, "--replay") == 0) {
+      cl->replay = value;
     } else {
       return 0;
     }
   }
-  return 1;
+  return !(cl->record != nullptr && (cl->replay != nullptr || !can_record(cl->bot)));
 }
 
 // Flushes standard output; 0 when anything written to it was lost.
@@ -113,6 +125,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   prepare_simulation();
+  if (cl.replay != nullptr && !read_replay_file(cl.replay))
+    return 2;
   const char* source = "built-in";
   if (cl.schedule == nullptr) {
     if (load_stage_schedule())
@@ -126,12 +140,22 @@ int main(int argc, char** argv) {
     }
     source = cl.schedule;
   }
+  if (cl.replay != nullptr && !ready_to_replay(cl.replay))
+    return 2;
   printf("# timetable: %s\n", source);
   if (cl.events)
     watch_events(stdout);
   print_report_head(stdout);
+  int code = 0;
+  if (cl.replay != nullptr) {
+    code = replay_game(stdout);
+  } else if (cl.record != nullptr) {
+    const SimOptions options = {cl.stage == AllRuns ? 0 : cl.stage, cl.bot, cl.set_difficulty,
+                                cl.difficulty, cl.lives, cl.max_ticks};
+    code = record_game(&options, cl.record, stdout);
+  }
 
-  for (int s = 0; s < 8; s++) {
+  for (int s = 0; s < 8 && cl.replay == nullptr && cl.record == nullptr; s++) {
     if (cl.stage != AllRuns && s != cl.stage)
       continue;
     for (int b = 0; b < BotKinds; b++) {
@@ -147,5 +171,5 @@ int main(int argc, char** argv) {
     report_lost_output(errno);
     return 1;
   }
-  return 0;
+  return code;
 }
