@@ -6,6 +6,7 @@
 
 #include "driver/game_mode.h"
 #include "driver/mode.h"
+#include "driver/replay_saves.h"
 #include "driver/startup.h"
 
 static volatile sig_atomic_t quit_signal = 0;
@@ -42,24 +43,29 @@ Uint32 frame_wait(Uint32 elapsed, int result) {
   return wait;
 }
 
-int run_game(Uint32 video_flags) {
+void open_video(Uint32 video_flags, const char* caption) {
   if (SDL_Init(SDL_INIT_VIDEO) < 0) {
     fprintf(stderr, "Couldn't initialize SDL: %s\n", SDL_GetError());
     exit(1);
   }
   const int bpp = SDL_GetVideoInfo()->vfmt->BitsPerPixel;
   request_gl_attributes(bpp);
-  SDL_WM_SetCaption("BRAXEL-SDL", "BRAXEL");
+  SDL_WM_SetCaption(caption, "BRAXEL");
   load_icon();
   if (SDL_SetVideoMode(640, 480, bpp, video_flags) == nullptr) {
     fprintf(stderr, "Couldn't set 640x480x%d video mode: %s\n", bpp, SDL_GetError());
     SDL_Quit();
     exit(2);
   }
+}
+
+int run_game(Uint32 video_flags) {
+  open_video(video_flags, "BRAXEL-SDL");
   signal(SIGINT, on_quit_signal);
   signal(SIGTERM, on_quit_signal);
 
   start_up();
+  record_player_games();
   mode_step(AttractReset);
 
   bool quit = false;

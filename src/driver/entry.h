@@ -6,6 +6,10 @@ const Uint32 FramePeriodMs = 17;
 
 // Runs the whole game with the given SDL video flags; the process's exit code.
 int run_game(Uint32 video_flags);
+// Starts SDL's video and opens the 640x480 OpenGL mode with the window's
+// caption and icon; ends the process with the game's messages when it
+// cannot.
+void open_video(Uint32 video_flags, const char* caption);
 
 // Asks for 8 bits a colour channel, a depth buffer of the desktop's colour
 // depth bpp, and double buffering, before the video mode is opened.

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "driver/game_mode.h"
+#include "driver/replay_record.h"
+#include "driver/replay_saves.h"
 #include "frontend/attract.h"
 #include "frontend/hud.h"
 #include "frontend/ranking.h"
@@ -60,14 +62,41 @@ static void set_overlay_transform() {
   glTranslated(0.0, -240.0, 0.0);
 }
 
+void begin_frame() { set_camera(); }
+
+int end_frame(int mode, int r, void (*mark)()) {
+  const int now = tick_now();
+  const int skip = skip_frame(frame_skip, frame_number, now, last_frame_tick);
+  last_frame_tick = now;
+  if (skip) {
+    flush_draw_queue(-1);
+    r |= FrameSkipped;
+  } else {
+    flush_draw_queue(0);
+    set_overlay_transform();
+    if (mode == Play) {
+      draw_fade_overlay();
+      draw_stage_captions();
+    }
+    draw_fps(112.0, 352.0, 120.0);
+    draw_hud(r);
+    if (mark != nullptr)
+      mark();
+    SDL_GL_SwapBuffers();
+  }
+  frame_number++;
+  return r;
+}
+
 int run_frame(int mode) {
-  set_camera();
+  begin_frame();
   int r;
   switch (mode) {
     case NewGame:
       play_sound(SndNewGame);
       mode_frames = 0;
       start_game(key_down(StartStageKey) ? StartStageIndex : 0);
+      note_new_game();
       r = Play;
       break;
     case GameOver:
@@ -88,30 +117,12 @@ int run_frame(int mode) {
       mode_frames++;
       break;
     default:
+      note_play_tick();
       r = play_tick();
       mode_frames++;
       break;
   }
-
-  const int now = tick_now();
-  const int skip = skip_frame(frame_skip, frame_number, now, last_frame_tick);
-  last_frame_tick = now;
-  if (skip) {
-    flush_draw_queue(-1);
-    r |= FrameSkipped;
-  } else {
-    flush_draw_queue(0);
-    set_overlay_transform();
-    if (mode == Play) {
-      draw_fade_overlay();
-      draw_stage_captions();
-    }
-    draw_fps(112.0, 352.0, 120.0);
-    draw_hud(r);
-    SDL_GL_SwapBuffers();
-  }
-  frame_number++;
-  return r;
+  return end_frame(mode, r, nullptr);
 }
 
 int mode_step(int requested) {
@@ -145,6 +156,7 @@ int mode_step(int requested) {
       break;
   }
   current_mode = next;
+  note_game_mode(next);
   return next;
 }
 
@@ -177,7 +189,7 @@ static void gameplay_tick(int demo) {
   run_schedule(stage_tick);
 }
 
-int play_tick() {
+int play_tick_unpaused() {
   level = static_cast<int>(difficulty) + 1;
   difficulty += 0.0001;
   const int before = stage_tick;
@@ -189,14 +201,19 @@ int play_tick() {
     set_fade(100 - stage_tick);
   if (advanced && (stage_tick & 3) == 0)
     score += PlayScoreStep;
-  int r = Play;
+  return stage_tick == -1 ? GameOver : Play;
+}
+
+int play_tick() {
+  const int r = play_tick_unpaused();
+  int paused = 0;
   // Held START pauses; reading the held button pumps SDL's events, so the
   // loop ends when it is released.
   while (button_start() && stage_tick > 120 && player_phase < Dashing) {
-    r = Paused;
+    paused = 1;
     music_command(MusicPause);
   }
-  return stage_tick == -1 ? GameOver : r;
+  return r == GameOver ? GameOver : paused ? Paused : Play;
 }
 
 int demo_tick() {

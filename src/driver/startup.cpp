@@ -7,6 +7,7 @@
 
 #include "driver/mode.h"
 #include "driver/prefs_start.h"
+#include "driver/replay_saves.h"
 #include "frontend/attract.h"
 #include "platform/input.h"
 #include "platform/sound.h"
@@ -67,14 +68,18 @@ void show_load_progress(double grey) {
 }
 
 void init_graphics() {
+  init_media();
+  load_stage_schedule();
+  start_game(0);
+}
+
+void init_media() {
   init_sound();
   set_gl_rest_state();
   show_load_progress(0.9);
   load_textures(show_load_progress);
   glClearColor(0.01f, 0.02f, 0.1f, 0.0f);
   apply_options();
-  load_stage_schedule();
-  start_game(0);
 }
 
 void apply_options() {
@@ -84,6 +89,7 @@ void apply_options() {
 }
 
 void shut_down() {
+  save_game_under_way();
   prefs_record->coin_count = coins;
   prefs_record->check_word = check_word_of(prefs_record);
   save_file(reinterpret_cast<unsigned char*>(prefs_record));

@@ -4,6 +4,9 @@
 void start_up();
 void shut_down();
 void init_graphics();
+// The first part of init_graphics: audio and the effects, the OpenGL state,
+// the textures while the screen fades to black, the options of the record.
+void init_media();
 void init_sound();
 void apply_options();
 // Clears the screen to a grey level 0..1 and shows it (loading progress).

@@ -25,9 +25,11 @@ struct WorldGlobal {
   const char* name;
   void* at;
   size_t bytes;
+  bool address;  // holds a function address of this process
 };
 
-#define WORLD_GLOBAL(g) {#g, &g, sizeof g}
+#define WORLD_GLOBAL(g) {#g, &g, sizeof g, false}
+#define WORLD_ADDRESS(g) {#g, &g, sizeof g, true}
 
 // Every global of the world, room by room. A new global goes here, or in
 // kept_globals below with the reason it survives a reset.
@@ -56,7 +58,7 @@ constexpr WorldGlobal world_globals[] = {
   // Stage room: the player, the camera follow, shots, effects, timetable.
   WORLD_GLOBAL(shot_cooldown),
   WORLD_GLOBAL(last_follow_tick),
-  WORLD_GLOBAL(control_source),
+  WORLD_ADDRESS(control_source),
   WORLD_GLOBAL(player_shots),
   WORLD_GLOBAL(lock_list),
   WORLD_GLOBAL(lock_count),
@@ -119,6 +121,11 @@ const char* const kept_globals[] = {
   "frame_skip",           // driver: the frame-skip setting
   "quit_signal",          // driver: a signal received
   "demo_step",            // front end: the demonstration tick, wired by start-up
+  "control_tap",          // stage: who watches the controls (a replay recording)
+  "recorder",             // driver: a replay being recorded watches the world from outside
+  "recording_games",      // driver: whether the program records games, set at start-up
+  "playback",             // driver: a replay being played puts its world in place itself
+  "viewer",               // driver: the replay viewer's fast-forward key
   "prefs_record",         // prefs: the record read at start-up
   "file_step_hook",       // prefs: a test seam of the file layer
   "start_of_process",     // the world's own start values, below
@@ -164,6 +171,26 @@ void reset_world() { restore_world(&start_of_process); }
 
 const char* world_global_name(int i) {
   return i >= 0 && i < WorldGlobalCount ? world_globals[i].name : nullptr;
+}
+
+int world_global_count() { return WorldGlobalCount; }
+
+int world_global_size(int i) {
+  return i >= 0 && i < WorldGlobalCount ? static_cast<int>(world_globals[i].bytes) : 0;
+}
+
+int world_global_is_address(int i) { return i >= 0 && i < WorldGlobalCount && world_globals[i].address; }
+
+int world_size() { return static_cast<int>(world_bytes()); }
+
+int first_world_difference(const WorldSnapshot* a, const WorldSnapshot* b) {
+  size_t at = 0;
+  for (int i = 0; i < WorldGlobalCount; i++) {
+    if (memcmp(a->bytes + at, b->bytes + at, world_globals[i].bytes) != 0)
+      return i;
+    at += world_globals[i].bytes;
+  }
+  return -1;
 }
 
 const char* kept_global_name(int i) {

@@ -43,3 +43,14 @@ void restore_world(const WorldSnapshot* in);
 // of the i-th global the reset leaves alone on purpose; nullptr past the end.
 const char* world_global_name(int i);
 const char* kept_global_name(int i);
+
+// The layout of a snapshot, for writing one to a file: the globals in table
+// order, each its bytes in a row. A global that holds an address in this
+// process (the controls source) means nothing in another one.
+int world_global_count();
+int world_global_size(int i);
+int world_global_is_address(int i);
+// The bytes of all globals together.
+int world_size();
+// The first global in which two snapshots differ, -1 when none does.
+int first_world_difference(const WorldSnapshot* a, const WorldSnapshot* b);

@@ -9,25 +9,48 @@
 namespace {
 
 const Vec3 Zero = {0.0, 0.0, 0.0};
-const int NoSound = -1;
-const int NoChannel = -1;  // play on a free channel, or not at all
 const int BossSoundChannel = 1;
 // The stage ends this long after a boss falls (it waits, then fades).
 const int StageEndDelay = 200;
 const double ArmBossRemainsLevel = 352.0;
 const int ArmBossRemainsLook = 106;
 
-// Extra steps of a few types, run before the row's effect.
-typedef void (*DestructionExtra)(Actor* a, const SpriteFrame* f);
+// A step that only a few rows take: what the actor drops, leaves or turns into.
+typedef void (*DestructionCall)(Actor* a, const SpriteFrame* f);
+
+enum DestructionOp {
+  StepEnd = 0,
+  StepPay,          // score += value x level
+  StepSound,        // play_sound(value)
+  StepSoundOrCut,   // play_sound_or_cut(value, look)
+  StepEffect,       // add_effect(value, look)
+  StepFrameEffect,  // add_effect(value, the slot the actor shows this tick + look)
+  StepCall          // call()
+};
+
+struct DestructionStep {
+  int op;
+  int value;
+  int look;
+  DestructionCall call;
+};
+
+constexpr DestructionStep pay(int per_level) { return {StepPay, per_level, 0, nullptr}; }
+constexpr DestructionStep sound(int id) { return {StepSound, id, 0, nullptr}; }
+constexpr DestructionStep sound_or_cut(int id, int channel) {
+  return {StepSoundOrCut, id, channel, nullptr};
+}
+constexpr DestructionStep effect(int kind, int look) { return {StepEffect, kind, look, nullptr}; }
+constexpr DestructionStep frame_effect(int kind, int offset) {
+  return {StepFrameEffect, kind, offset, nullptr};
+}
+constexpr DestructionStep call(DestructionCall c) { return {StepCall, 0, 0, c}; }
+
+// The most steps a row takes.
+const int DestructionSteps = 5;
 
 struct DestructionRow {
-  int score;        // times level
-  int sound;        // NoSound for none
-  int channel;      // a channel to cut when all are busy, or NoChannel
-  int effect;       // effect kind; EffectNone for none
-  int effect_look;  // texture slot of the effect, or with from_frame 1 an
-  int from_frame;   // offset to the slot the actor shows this tick
-  DestructionExtra extra;
+  DestructionStep steps[DestructionSteps];  // run left to right until StepEnd
 };
 
 void drop_coin(Actor* a, const SpriteFrame*) { toss_item(Coin, 8.0, &a->pos); }
@@ -44,11 +67,6 @@ void scatter_segment(Actor* a, const SpriteFrame*) {
   a->vel.x *= 0.25;
 }
 
-void burst_and_scatter(Actor* a, const SpriteFrame* f) {
-  add_effect(EffectBurst, 68, &a->pos, &a->vel, &a->size);
-  scatter_segment(a, f);
-}
-
 void end_stage_after_arm_boss(Actor* a, const SpriteFrame*) {
   spawn_actor_ex(StageEndCue, 0, -300, 0, 0, StageEndDelay, &a->pos, &Zero, &a->aux);
   a->pos.y = ArmBossRemainsLevel;
@@ -60,45 +78,49 @@ void end_stage_after_chain(Actor* a, const SpriteFrame*) {
   spawn_actor_ex(StageEndCue, 0, -120, 0, 0, StageEndDelay, &a->pos, &Zero, &a->aux);
 }
 
-const DestructionRow Default = {1000, SndSmallBurst, NoChannel, EffectBurst, 68, 0, nullptr};
+const DestructionRow Default = {{pay(1000), sound(SndSmallBurst), effect(EffectBurst, 68)}};
+const DestructionRow Smashed = {{pay(1000), effect(EffectBurst, 60), sound(SndSmallBurst)}};
+const DestructionRow Blown = {{pay(5000), sound(SndBigExplosion), effect(EffectBurst, 64)}};
 
 // clang-format off
 const DestructionRow destruction_table[LastObjectType + 1] = {
-//  score  sound             channel           effect       look from_frame  extra
-  Default,                                                                           //  0
-  Default, Default, Default, Default, Default,                                       //  1..5 (figures)
-  {1000,  SndSmallBurst,    NoChannel,        EffectBurst, 60, 0, nullptr},          //  6 Obstacle
-  {5000,  SndBigExplosion,  NoChannel,        EffectBurst, 64, 0, nullptr},          //  7 ShieldObstacle
-  {1000,  SndSmallBurst,    NoChannel,        EffectBurst, 60, 0, nullptr},          //  8 BigObstacle
-  {5000,  SndBigExplosion,  NoChannel,        EffectBurst, 64, 0, nullptr},          //  9 ArmouredObstacle
-  Default, Default, Default, Default,                                                // 10..13 projectiles
-  {0,     SndCarrierDown,   BossSoundChannel, EffectShell, 1,  1, nullptr},          // 14 ItemCarrier
-  {1000,  SndFlyerDown,     NoChannel,        EffectShell, 0,  1, nullptr},          // 15 Swooper
-  {1000,  SndFlyerDown,     NoChannel,        EffectShell, 0,  1, nullptr},          // 16 FlappingSwooper
-  {1000,  SndFlyerDown,     NoChannel,        EffectShell, 0,  1, nullptr},          // 17 WaveFlyer
-  {3000,  SndFlyerDown,     NoChannel,        EffectShell, 0,  1, nullptr},          // 18 Gunship
-  {1000,  SndFlyerDown,     NoChannel,        EffectShell, 0,  1, nullptr},          // 19 Diver
-  {2000,  SndFlyerDown,     NoChannel,        EffectBomb,  0,  1, nullptr},          // 20 StillSprite
-  {5000,  SndBigExplosion,  NoChannel,        EffectBurst, 64, 0, nullptr},          // 21 Drifter
-  {5000,  SndFlyerDown,     NoChannel,        EffectBomb,  0,  1, nullptr},          // 22 Hoverer
-  {20000, NoSound,          NoChannel,        EffectBurst, 68, 0, drop_coin},        // 23 ArmouredCarrier
-  {20000, NoSound,          NoChannel,        EffectNone,  0,  0, leave_wreck},      // 24 Mothership
-  {3000,  SndFlyerDown,     NoChannel,        EffectShell, 0,  1, nullptr},          // 25 Satellite
-  {1000,  SndFlyerDown,     NoChannel,        EffectShell, 0,  1, nullptr},          // 26 Bobber
-  {5000,  SndFlyerDown,     NoChannel,        EffectBomb,  0,  1, nullptr},          // 27 Sweeper
-  {5000,  SndBigExplosion,  NoChannel,        EffectBurst, 64, 0, nullptr},          // 28 Weaver
-  Default,                                                                           // 29 (figure)
-  {40000, NoSound,          NoChannel,        EffectNone,  0,  0, leave_wreck},      // 30 Fortress
-  {3000,  SndFlyerDown,     NoChannel,        EffectShell, 0,  1, nullptr},          // 31 Hopper
-  {3000,  SndFlyerDown,     NoChannel,        EffectShell, 0,  1, nullptr},          // 32 Lunger
-  Default,                                                                           // 33 GhostDrifter
-  {3000,  SndSegmentDown,   NoChannel,        EffectFragment, 71, 0, scatter_segment},    // 34 LooseSegment
-  {3000,  SndSegmentDown,   NoChannel,        EffectFragment, 71, 0, burst_and_scatter},  // 35 Floater
-  Default, Default,                                                                  // 36, 37
-  {30000, SndArmBossDown,   BossSoundChannel, EffectNone,  0,  0, end_stage_after_arm_boss},  // 38 ArmBoss
-  Default, Default, Default,                                                         // 39..41
-  {21000, SndSmallBurst,    NoChannel,        EffectBurst, 68, 0, end_stage_after_chain},     // 42 ChainHead
-  Default, Default, Default, Default, Default, Default,                              // 43..48
+  Default,                                                                              //  0
+  Default, Default, Default, Default, Default,                                          //  1..5 (figures)
+  Smashed,                                                                              //  6 Obstacle
+  Blown,                                                                                //  7 ShieldObstacle
+  Smashed,                                                                              //  8 BigObstacle
+  Blown,                                                                                //  9 ArmouredObstacle
+  Default, Default, Default, Default,                                                   // 10..13 projectiles
+  {{sound_or_cut(SndCarrierDown, BossSoundChannel), frame_effect(EffectShell, 1)}},     // 14 ItemCarrier
+  {{pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}},                     // 15 Swooper
+  {{pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}},                     // 16 FlappingSwooper
+  {{pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}},                     // 17 WaveFlyer
+  {{pay(2000), pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}},          // 18 Gunship
+  {{pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}},                     // 19 Diver
+  {{pay(2000), sound(SndFlyerDown), frame_effect(EffectBomb, 0)}},                      // 20 StillSprite
+  Blown,                                                                                // 21 Drifter
+  {{pay(3000), pay(2000), sound(SndFlyerDown), frame_effect(EffectBomb, 0)}},           // 22 Hoverer
+  {{pay(20000), call(drop_coin), effect(EffectBurst, 68)}},                             // 23 ArmouredCarrier
+  {{pay(20000), call(leave_wreck)}},                                                    // 24 Mothership
+  {{pay(2000), pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}},          // 25 Satellite
+  {{pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}},                     // 26 Bobber
+  {{pay(3000), pay(2000), sound(SndFlyerDown), frame_effect(EffectBomb, 0)}},           // 27 Sweeper
+  Blown,                                                                                // 28 Weaver
+  Default,                                                                              // 29 (figure)
+  {{pay(20000), pay(20000), call(leave_wreck)}},                                        // 30 Fortress
+  {{pay(2000), pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}},          // 31 Hopper
+  {{pay(2000), pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}},          // 32 Lunger
+  Default,                                                                              // 33 GhostDrifter
+  {{pay(3000), sound(SndSegmentDown), call(scatter_segment), effect(EffectFragment, 71)}},  // 34 LooseSegment
+  {{effect(EffectBurst, 68), pay(3000), sound(SndSegmentDown), call(scatter_segment),
+    effect(EffectFragment, 71)}},                                                       // 35 Floater
+  Default, Default,                                                                     // 36, 37
+  {{sound_or_cut(SndArmBossDown, BossSoundChannel), pay(30000),
+    call(end_stage_after_arm_boss)}},                                                   // 38 ArmBoss
+  Default, Default, Default,                                                            // 39..41
+  {{pay(20000), call(end_stage_after_chain), pay(1000), sound(SndSmallBurst),
+    effect(EffectBurst, 68)}},                                                          // 42 ChainHead
+  Default, Default, Default, Default, Default, Default,                                 // 43..48
   Default, Default, Default, Default, Default, Default, Default, Default, Default, Default,  // 49..58
 };
 // clang-format on
@@ -108,17 +130,17 @@ const DestructionRow destruction_table[LastObjectType + 1] = {
 void destroy_sprite(Actor* a, const SpriteFrame* f) {
   const int t = f->next_type;
   const DestructionRow* row = t >= 1 && t <= LastObjectType ? &destruction_table[t] : &Default;
-  score += row->score * level;
-  if (row->sound != NoSound) {
-    if (row->channel == NoChannel)
-      play_sound(row->sound);
-    else
-      play_sound_or_cut(row->sound, row->channel);
-  }
-  if (row->extra != nullptr)
-    row->extra(a, f);
-  if (row->effect != EffectNone) {
-    const int look = row->effect_look + (row->from_frame != 0 ? f->frame_look : 0);
-    add_effect(row->effect, look, &a->pos, &a->vel, &a->size);
+  for (const DestructionStep& step : row->steps) {
+    switch (step.op) {
+      case StepPay: score += step.value * level; break;
+      case StepSound: play_sound(step.value); break;
+      case StepSoundOrCut: play_sound_or_cut(step.value, step.look); break;
+      case StepEffect: add_effect(step.value, step.look, &a->pos, &a->vel, &a->size); break;
+      case StepFrameEffect:
+        add_effect(step.value, f->frame_look + step.look, &a->pos, &a->vel, &a->size);
+        break;
+      case StepCall: step.call(a, f); break;
+      default: return;
+    }
   }
 }

@@ -21,11 +21,10 @@ const double ShadowLevel = 472.0;
 
 void draw_sprite(const Actor* a, const SpriteFrame* f) {
   // A look from the timetable plus an animation offset may fall outside the
-  // texture table: such a sprite shows nothing.
-  if (f->frame_look < 0 || f->frame_look >= TextureSlots)
-    return;
-  queue_draw(a->pos.x, a->pos.y, a->pos.z, f->width, f->height, f->angle, &f->tint,
-             static_cast<int>(texture_table[f->frame_look]), 0);
+  // texture table: such a sprite shows no picture, only its shadow.
+  if (f->frame_look >= 0 && f->frame_look < TextureSlots)
+    queue_draw(a->pos.x, a->pos.y, a->pos.z, f->width, f->height, f->angle, &f->tint,
+               static_cast<int>(texture_table[f->frame_look]), 0);
   draw_shadow(a->pos.x, ShadowLevel, a->pos.z, a->size.x, a->size.x);
 }
 

@@ -82,7 +82,8 @@ void try_lock(Actor* a, int slot) {
   // Behind or level with the camera an actor has no projection.
   if (a->pos.z <= 0.0 || player_pos.z == 0.0)
     return;
-  if (aim_offset(&a->pos, &player_pos) >= LockRadius)
+  // Asked the other way round, a position that is not a number never locks.
+  if (!(aim_offset(&a->pos, &player_pos) < LockRadius))
     return;
   a->lock_timer = LockTime;
   lock_list[lock_count] = slot;

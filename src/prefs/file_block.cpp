@@ -249,6 +249,24 @@ int save_file(unsigned char* data) {
   return 1;
 }
 
+int write_whole_file(const char* path, const unsigned char* data, int32_t length) {
+  char temp[LongPathSize + 8];
+  temp_name_beside(path, temp, sizeof temp);
+  remove_file(temp);
+  FILE* f = open_for_writing(temp, "wb");
+  if (f == nullptr)
+    return 0;
+  bool ok = write_all(f, data, length);
+  ok = close_written(f) && ok;
+  ok = ok && replace_file(temp, path);
+  if (!ok) {
+    const int error = errno;
+    remove_file(temp);
+    errno = error;
+  }
+  return ok ? 1 : 0;
+}
+
 int free_file(unsigned char* data) {
   if (data != nullptr)
     free(data - sizeof(FileHeader));

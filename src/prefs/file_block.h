@@ -24,6 +24,9 @@ unsigned char* create_file(int length, const char* path);
 // made beside it, an existing file is written over in place; a new one is
 // not written ("Open Error.").
 int save_file(unsigned char* data);
+// The same for bytes of the caller's, without a message: 1 written, 0 not
+// (errno tells why); a new file appears whole or not at all.
+int write_whole_file(const char* path, const unsigned char* data, int32_t length);
 int free_file(unsigned char* data);
 
 // An in-memory block with no file behind it (saves fail with "Open Error.").

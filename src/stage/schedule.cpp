@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "objects/actors.h"
 #include "prefs/file_block.h"
@@ -60,15 +61,52 @@ void decode_schedule(const unsigned char* data, ScheduleTable& table) {
       decode_spawn_entry(record, &table[s][i]);
 }
 
+// The bytes of a value, most significant first, into an FNV-1a hash.
+static void fold_big_endian(uint64_t* hash, uint64_t value, int bytes) {
+  for (int i = bytes - 1; i >= 0; i--) {
+    *hash ^= (value >> (8 * i)) & 0xFF;
+    *hash *= 1099511628211ULL;
+  }
+}
+
+static void fold_vec(uint64_t* hash, const Vec3& v) {
+  for (double d : {v.x, v.y, v.z}) {
+    uint64_t bits;
+    memcpy(&bits, &d, sizeof bits);
+    fold_big_endian(hash, bits, 8);
+  }
+}
+
+uint64_t schedule_fingerprint(const ScheduleTable& table) {
+  uint64_t hash = 14695981039346656037ULL;
+  for (int s = 0; s < ScheduleStages; s++) {
+    for (const SpawnEntry& e : table[s]) {
+      for (int v : {e.trigger_tick, e.type, e.look, e.start_age})
+        fold_big_endian(&hash, static_cast<uint32_t>(v), 4);
+      fold_vec(&hash, e.pos);
+      fold_vec(&hash, e.vel);
+      fold_vec(&hash, e.aux);
+      for (int v : {e.param1, e.interval, e.lifetime})
+        fold_big_endian(&hash, static_cast<uint32_t>(v), 4);
+    }
+  }
+  return hash;
+}
+
 bool load_schedule_file(const char* path) {
   unsigned char* data = load_file(path);
   if (data == nullptr)
     return false;
-  // A short or broken-off file cannot hold every stage: keep the timetable
-  // in force whole rather than mix the two.
-  const bool complete = file_length(data) >= ScheduleBytes;
+  // A short file, or a read that failed part-way (the block then has no
+  // path), cannot be trusted for every stage: keep the timetable in force
+  // whole rather than mix the two.
+  const bool read_whole = file_path(data)[0] != '\0';
+  const bool complete = read_whole && file_length(data) >= ScheduleBytes;
   if (complete)
     decode_schedule(data, spawn_schedule);
+  else if (!read_whole && file_length(data) > 0)
+    printf("%s: the read broke off after %d bytes; the built-in timetable is used.\n", path,
+           static_cast<int>(file_length(data)));
   else
     printf("%s: %d bytes read, a timetable takes %d; the built-in timetable is used.\n", path,
            static_cast<int>(file_length(data)), ScheduleBytes);

@@ -1,5 +1,7 @@
 // The per-stage spawn timetable.
 #pragma once
+#include <cstdint>
+
 #include "render/vec.h"
 
 const int ScheduleStages = 8;
@@ -44,6 +46,9 @@ void decode_schedule(const unsigned char* data, ScheduleTable& table);
 bool load_schedule_file(const char* path);
 // The same for "resources/stgseq.data", at start-up.
 bool load_stage_schedule();
+// FNV-1a (64 bits) of the table as its file holds it: the fingerprint of a
+// table read from a file is the hash of the file's ScheduleBytes bytes.
+uint64_t schedule_fingerprint(const ScheduleTable& table);
 // Puts the built-in timetable in force again.
 void use_builtin_schedule();
 // Back to the first row of the current stage.

@@ -6,6 +6,7 @@
 #include "driver/mode.h"
 #include "frontend/attract.h"
 #include "platform/input.h"
+#include "recorder.h"
 #include "render/texture.h"
 #include "stage/game_start.h"
 
@@ -32,6 +33,8 @@ void AttractTest::SetUp() {
   prefs_record = &record;
   set_demo_tick(demo_tick);
   start_game(0);
+  perform_recorded_calls = true;
+  clear_records();
 }
 
 void AttractTest::TearDown() {

@@ -1,5 +1,6 @@
 // A window with coded pictures and fonts, a fresh record with the default
-// keys, and helpers to run the sequence and read back what it drew.
+// keys, the calls recorder on (every call made as well), and helpers to run
+// the sequence and read back what it drew.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -15,6 +15,7 @@
 #include "driver/mode.h"
 #include "frontend/attract.h"
 #include "objects/actors.h"
+#include "recorder.h"
 #include "stage/game_state.h"
 
 namespace {
@@ -107,6 +108,7 @@ TEST_F(AttractTest, StartJumpsToTheTitleScreenAndStartOnItBeginsAGame) {
   for (int i = 0; i < 20; i++)
     frame();
   ASSERT_EQ(attract_state, AttractTitlePicture);
+  clear_records();
   ASSERT_TRUE(fake_key(SDLK_SPACE, true));
   {
     DelayedKey release(SDLK_SPACE, false, 200);
@@ -114,13 +116,16 @@ TEST_F(AttractTest, StartJumpsToTheTitleScreenAndStartOnItBeginsAGame) {
   }
   EXPECT_EQ(attract_state, AttractTitleScreen);
   EXPECT_EQ(attract_ticks, 21);  // the counter runs on
+  EXPECT_EQ(music_commands, std::vector<int>{5});  // stop: whatever played ends
   for (int i = 0; i < 50; i++)
     ASSERT_EQ(frame(), Attract);
+  clear_records();
   ASSERT_TRUE(fake_key(SDLK_SPACE, true));
   {
     DelayedKey release(SDLK_SPACE, false, 200);
     EXPECT_EQ(frame(), NewGame);
   }
+  EXPECT_TRUE(music_commands.empty());
   // The press was consumed: the next frame is the title screen again.
   EXPECT_EQ(frame(), Attract);
 }
@@ -178,7 +183,9 @@ TEST_F(AttractTest, TitlePictureAndTheLogoFlyingIn) {
 
   // The jingle's frame is the flight's first: logo at depth 40, alpha 0.28.
   enter(AttractJingle, 241);
+  clear_records();
   auto prims = frame_prims();
+  EXPECT_EQ(sound_ids(), std::vector<int>{21});
   quads = quads_seen(prims);
   ASSERT_EQ(quads.size(), 2u);
   expect_quad(quads[0], 224, 0, 240, 512, 512, 1, 1, 1, 1);
@@ -206,6 +213,14 @@ TEST_F(AttractTest, TitlePictureAndTheLogoFlyingIn) {
     EXPECT_NEAR(depth_of(prims, 229), f.n + 40, 0.05) << f.n;
   }
   EXPECT_EQ(attract_state, AttractTitleScreen);
+
+  // The night picture has a jingle of its own.
+  title_slot = NightTitlePictureSlot;
+  logo_slot = NightLogoSlot;
+  enter(AttractJingle, 0);
+  clear_records();
+  frame();
+  EXPECT_EQ(sound_ids(), std::vector<int>{30});
 }
 
 TEST_F(AttractTest, TitleScreenBlinksPressStartEvery32Frames) {
@@ -234,6 +249,7 @@ TEST_F(AttractTest, CoinAwardAfterAGameBelowNineCoins) {
   run_attract(-AttractAfterGame);
   frame();
   ASSERT_EQ(attract_state, AttractCoinAward);
+  clear_records();
   for (int n = 1; n < 100; n++) {
     const auto quads = frame_quads();
     ASSERT_EQ(quads.size(), 2u);
@@ -241,8 +257,10 @@ TEST_F(AttractTest, CoinAwardAfterAGameBelowNineCoins) {
     expect_quad(quads[1], 29, 32, 400, 32, 32, 1, 1, 1, 1);
   }
   EXPECT_EQ(coins, 8);
+  EXPECT_TRUE(sounds_played.empty());
   auto quads = frame_quads();  // the award's 100th frame
   EXPECT_EQ(coins, 9);
+  EXPECT_EQ(sound_ids(), std::vector<int>{14});
   ASSERT_EQ(quads.size(), 2u);
   expect_quad(quads[0], 30, -32, 400, 32, 32, 1, 1, 1, 1);
   expect_quad(quads[1], 31, 32, 400, 32, 32, 1, 1, 1, 1);
@@ -252,6 +270,7 @@ TEST_F(AttractTest, CoinAwardAfterAGameBelowNineCoins) {
   frame();
   EXPECT_EQ(attract_state, AttractDemoEnd);
   EXPECT_EQ(coins, 9);
+  EXPECT_EQ(sound_ids(), std::vector<int>{14});  // once
 }
 
 TEST_F(AttractTest, NoCoinAwardWithNineCoinsOrMore) {

@@ -11,6 +11,7 @@ void BossWorld::SetUp() {
   for (int n = 0; n < TextureSlots; n++)
     texture_table[n] = static_cast<unsigned int>(picture_of_slot(n));
   perform_recorded_calls = true;
+  call_note = nullptr;
   clear_records();
 }
 
@@ -33,4 +34,22 @@ int BossWorld::count(int type) const {
   for (const Actor& a : actors)
     n += a.type == type ? 1 : 0;
   return n;
+}
+
+std::vector<int> BossWorld::volleys_with_flash(int slot, int ticks) {
+  std::vector<int> ages;
+  for (int i = 0; i < ticks; i++) {
+    const int a0 = actors[slot].age;
+    const int before = count(SpinBullet);
+    draws_queued.clear();
+    run_slot(slot, 1);
+    if (count(SpinBullet) == before)
+      continue;
+    ages.push_back(a0);
+    bool flash = false;
+    for (const QueuedDraw& d : draws_queued)
+      flash |= d.picture == picture_of_slot(18) && d.z == actors[slot].pos.z - 16;
+    EXPECT_TRUE(flash) << "age " << a0;
+  }
+  return ages;
 }

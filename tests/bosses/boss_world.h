@@ -21,5 +21,9 @@ class BossWorld : public ::testing::Test {
   // Runs one slot's sprite frame alone, so that what it spawns stays put.
   void run_slot(int slot, int ticks);
   int count(int type) const;
+  // Runs one slot alone and returns the ages at which it fired spinning
+  // bullets; fails the test when a volley shows no muzzle flash in front of
+  // the shooter.
+  std::vector<int> volleys_with_flash(int slot, int ticks);
   int tick = 1;
 };

@@ -82,7 +82,7 @@ TEST_F(FormationTest, SatelliteLookFollowsTheLowBitOfTheRandomNumber) {
 
 TEST_F(FormationTest, MothershipFiresVolleysAtMultiplesOf32WithBit7Clear) {
   const int ship = spawn(Mothership, 93, 0, {0, 200, 3000});
-  EXPECT_EQ(ages_of_new(ship, SpinBullet, 1100),
+  EXPECT_EQ(volleys_with_flash(ship, 1100),
             (std::vector<int>{0, 32, 64, 96, 256, 288, 320, 352, 1024, 1056, 1088}));
   for (const Actor& a : actors) {
     if (a.type == SpinBullet) {
@@ -192,6 +192,61 @@ TEST_F(FormationTest, FortressPhasesBombsAndTetheredFigures) {
   EXPECT_EQ(pictures[300], picture_of_slot(98));
 }
 
+// In phase 3 (ages 257 to 512 of the cycle) the fortress sways sideways by
+// cos(2 x age) times its x velocity and backs off 6.8359375 a tick; at age
+// 288 it throws its first bomb, at (20 cos 15, -20 sin 16, 10) in 256ths of
+// a turn: the sideways angle from (age - 1) / 2, the upward one from age / 2.
+TEST_F(FormationTest, FortressStrafesAndThrowsBombsAcross) {
+  const int fort = spawn(Fortress, 98, 257, {0, 200, 3000}, {4, 0, 0});
+  actors[fort].phase = 3;
+  run_slot(fort, 16);  // ages 257..272
+  EXPECT_NEAR(actors[fort].pos.x, 57.022887325778406, Near);
+  EXPECT_DOUBLE_EQ(actors[fort].pos.z, 3109.375);
+  EXPECT_EQ(count(BurstBomb), 0);
+  run_slot(fort, 16);  // ages 273..288
+  EXPECT_NEAR(actors[fort].pos.x, 79.47096775466896, Near);
+  EXPECT_DOUBLE_EQ(actors[fort].pos.z, 3218.75);
+  ASSERT_EQ(count(BurstBomb), 1);
+  for (const Actor& b : actors) {
+    if (b.type != BurstBomb)
+      continue;
+    EXPECT_EQ(b.look, 9);
+    EXPECT_EQ(b.age, 1);
+    EXPECT_DOUBLE_EQ(b.pos.x, actors[fort].pos.x);
+    EXPECT_DOUBLE_EQ(b.pos.z, 3218.75);
+    EXPECT_NEAR(b.vel.x, 18.659855977023568, Near);
+    EXPECT_NEAR(b.vel.y, -7.65366864640149, Near);
+    EXPECT_DOUBLE_EQ(b.vel.z, 10);
+  }
+}
+
+// The mothership swings in depth by sin(age / 4) times its z velocity, bobs by
+// sin(2 x age) times its y velocity and rocks 30 sin(age) degrees.
+TEST_F(FormationTest, MothershipSwaysBobsAndRocks) {
+  struct Case {
+    int age;
+    double z;
+    double y;
+    double angle;
+  };
+  const Case cases[] = {
+      {40, 2998.785099100631, 198.15224093479097, 24.94408836704613},
+      {200, 2995.2922796743414, 200.7653668639199, -29.423558415661514},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    const int ship = spawn(Mothership, 93, c.age, {0, 200, 3000}, {0, 2, 5});
+    draws_queued.clear();
+    run_slot(ship, 1);
+    EXPECT_DOUBLE_EQ(actors[ship].pos.x, 0) << "age " << c.age;
+    EXPECT_NEAR(actors[ship].pos.z, c.z, Near) << "age " << c.age;
+    EXPECT_NEAR(actors[ship].pos.y, c.y, Near) << "age " << c.age;
+    ASSERT_FALSE(draws_queued.empty());
+    EXPECT_EQ(draws_queued.back().picture, picture_of_slot(93));
+    EXPECT_NEAR(draws_queued.back().angle, c.angle, Near) << "age " << c.age;
+  }
+}
+
 TEST_F(FormationTest, FortressWithANegativeAgeApproachesUntilAge0) {
   const int fort = spawn(Fortress, 98, -300, {0, 200, 5900});
   run_slot(fort, 300);
@@ -222,34 +277,97 @@ TEST_F(FormationTest, ArmSegmentsThatFindNoSlotAreMissing) {
   EXPECT_EQ(lost_spawns[ArmSegment], 9);
 }
 
-// At the boss's age 128 its turning direction is (1, 0) and the arm's bend
-// (cos, sin) of 64 - 128 / 4 is (0.7071, 0.7071); segments stand 160 apart.
+// The boss turns its arms' direction (sin, cos) of age x 0.01227184375 and
+// arm 1 bends by (cos, sin) of 64 - age / 4 in 256ths of a turn; segments
+// stand 160 apart. At age 128 the direction is (1, 0) and the bend (0.7071,
+// 0.7071); at age 160 the direction is (0.9239, -0.3827) and the bend
+// (0.8315, 0.5556).
 TEST_F(FormationTest, ArmSegmentsStandOnTheArmsOfTheBoss) {
   struct Place {
+    int age;
     int arm;
     int place;
     double dx;
     double dz;
   };
   const Place places[] = {
-      {0, 0, 0.0, 0.0},           {0, 3, 480.0, 0.0},         {0, 5, 800.0, 0.0},
-      {1, 1, 273.1370850, 113.1370850}, {1, 5, 1365.6854249, 565.6854249},
+      {128, 0, 0, 0.0, 0.0},
+      {128, 0, 3, 480.0, 0.0},
+      {128, 0, 5, 800.0, 0.0},
+      {128, 1, 1, 273.1370850, 113.1370850},
+      {128, 1, 5, 1365.6854249, 565.6854249},
+      {160, 0, 3, 443.46225064077623, -183.68786638375798},
+      {160, 1, 1, 280.85588818849607, 27.661948478827327},
+      {160, 1, 5, 1404.2794409424803, 138.30974239413663},
   };
   // (The turn rate makes age 128 fall 3.3e-7 radians short of a quarter turn.)
   const double near = 1e-3;
+  int ran = 0;
   const int boss = spawn(ArmBoss, 40, 0, {-100, 200, 1000});
-  run_all(129);
   for (const Place& p : places) {
+    run_all(p.age + 1 - ran);
+    ran = p.age + 1;
     int found = 0;
     for (const Actor& a : actors) {
       if (a.type == ArmSegment && a.vel.x == p.arm && a.vel.z == p.place) {
-        EXPECT_NEAR(a.pos.x - actors[boss].pos.x, p.dx, near) << p.arm << "/" << p.place;
-        EXPECT_NEAR(a.pos.z - actors[boss].pos.z, p.dz, near) << p.arm << "/" << p.place;
+        EXPECT_NEAR(a.pos.x - actors[boss].pos.x, p.dx, near) << p.age << ": " << p.arm << "/" << p.place;
+        EXPECT_NEAR(a.pos.z - actors[boss].pos.z, p.dz, near) << p.age << ": " << p.arm << "/" << p.place;
         EXPECT_EQ(a.link, boss);
         found++;
       }
     }
     EXPECT_EQ(found, 1);
+  }
+}
+
+// It sways by cos(age - 42) times its x velocity and sin(age / 4) times its
+// z velocity, in 256ths of a turn.
+TEST_F(FormationTest, ArmBossSwaysInPlace) {
+  const int boss = spawn(ArmBoss, 40, 100, {0, 200, 1000}, {4, 0, 6});
+  run_slot(boss, 1);
+  EXPECT_NEAR(actors[boss].pos.x, -0.5869218985203, Near);
+  EXPECT_NEAR(actors[boss].pos.z, 996.5451508518664, Near);
+  EXPECT_DOUBLE_EQ(actors[boss].pos.y, 200);
+}
+
+TEST_F(FormationTest, ArmBossRoarsAt512AndEvery1024After) {
+  const int boss = spawn(ArmBoss, 40, -600, {0, 200, 1000});
+  std::vector<int> roars;
+  for (int i = 0; i < 2200; i++) {
+    const int a0 = actors[boss].age;
+    sounds_played.clear();
+    run_slot(boss, 1);
+    for (const SoundCall& s : sounds_played)
+      if (s == SoundCall{SndArmBossRoar, -1})
+        roars.push_back(a0);
+  }
+  EXPECT_EQ(roars, (std::vector<int>{-512, 512, 1536}));
+}
+
+// Far away it fires a bullet every 128 ticks, every 64 above level 6, with
+// no muzzle flash.
+TEST_F(FormationTest, ArmBossFiresTwiceAsOftenAboveLevel6) {
+  struct Case {
+    int level;
+    std::vector<int> ages;
+  };
+  const Case cases[] = {{6, {0, 128}}, {7, {0, 64, 128, 192}}};
+  for (const Case& c : cases) {
+    SetUp();
+    level = c.level;
+    const int boss = spawn(ArmBoss, 40, 0, {0, 200, 3000});
+    std::vector<int> ages;
+    for (int i = 0; i < 201; i++) {
+      const int a0 = actors[boss].age;
+      const int before = count(Bullet);
+      draws_queued.clear();
+      run_slot(boss, 1);
+      if (count(Bullet) > before)
+        ages.push_back(a0);
+      for (const QueuedDraw& d : draws_queued)
+        EXPECT_NE(d.picture, picture_of_slot(18)) << "age " << a0;
+    }
+    EXPECT_EQ(ages, c.ages) << "level " << c.level;
   }
 }
 
@@ -309,6 +427,44 @@ class ChainTest : public BossWorld {
     return order;
   }
 };
+
+// Four shots 16 ticks apart at the start of every 128 ticks from age 128, in
+// the first half of every 1024; the head shows its jaws open (85) while bit 6
+// of its age is clear, shut (84) while set, and its visor (86) in the second
+// half of every 1024.
+TEST_F(ChainTest, TheHeadFiresInBurstsAndShowsItsJawsAndVisor) {
+  const int head = spawn(ChainHead, 1, 0, {0, 200, 3000});
+  EXPECT_EQ(volleys_with_flash(head, 1100),
+            (std::vector<int>{128, 144, 160, 176, 256, 272, 288, 304, 384, 400, 416, 432, 1024, 1040,
+                              1056, 1072}));
+  struct Picture {
+    int age;
+    int slot;
+  };
+  const Picture pictures[] = {{0, 85}, {63, 85}, {64, 84}, {127, 84}, {128, 85},
+                              {511, 84}, {512, 86}, {600, 86}, {1023, 86}, {1024, 85}};
+  for (const Picture& p : pictures) {
+    SetUp();
+    const int h = spawn(ChainHead, 1, p.age, {0, 200, 3000});
+    draws_queued.clear();
+    run_slot(h, 1);
+    EXPECT_EQ(draws_queued.back().picture, picture_of_slot(p.slot)) << "age " << p.age;
+  }
+}
+
+// Every member moves by the same path: at age 40 (q = 10), with velocity
+// (4, 1, 3), x += 4 cos q + 30 cos 80, y += sin(q + 128) + sin 160,
+// z -= 3 sin q, in 256ths of a turn.
+TEST_F(ChainTest, MembersMoveAlongTheSharedPath) {
+  for (int type : {ChainHead, ChainSegment}) {
+    SetUp();
+    const int member = spawn(type, 1, 40, {0, 200, 3000}, {4, 1, 3});
+    run_slot(member, 1);
+    EXPECT_NEAR(actors[member].pos.x, -7.600377951392632, Near) << type;
+    EXPECT_NEAR(actors[member].pos.y, 200 - 0.9500869603376282, Near) << type;
+    EXPECT_NEAR(actors[member].pos.z, 3000 - 0.7289405396211718, Near) << type;
+  }
+}
 
 TEST_F(ChainTest, SegmentsRetraceTheHeadsPath) {
   build_chain();

@@ -10,6 +10,8 @@
 
 namespace {
 
+const double Near = 1e-9;
+
 class TrailBossTest : public BossWorld {
  protected:
   int boss = -1;
@@ -120,11 +122,14 @@ TEST_F(TrailBossTest, TimetableAtItsAges) {
     Vec3 aux_after;
   };
   const Row rows[] = {
+      {300, 0, {8, 6, -10}, 0, {8, 6, -10}, {-320, 0, 20}},
       {330, 0, {8, 6, -10}, 0, {4, 0, -5}, {320, 0, 20}},
+      {380, 0, {8, 6, -10}, 0, {8, 6, -10}, {400, 0, 240}},
       {450, 0, {8, 6, -10}, 0, {8, 6, -10}, {600, 0, 720}},
       {500, 1, {8, 6, -10}, 2, {8, 6, -10}, {600, 0, 720}},
       {2900, 3, {2, 1, 3}, 4, {6, 0, 9}, {-1600, 0, 2400}},
       {3000, 4, {2, 1, 3}, 5, {2, 1, 3}, {600, 0, 720}},
+      {3300, 5, {2, 1, 3}, 5, {2, 1, 3}, {1200, 0, 0}},
       {10800, 2, {2, 1, 3}, 2, {4, -8, 10}, {600, 0, 720}},
   };
   for (const Row& r : rows) {
@@ -146,6 +151,40 @@ TEST_F(TrailBossTest, TimetableAtItsAges) {
       }
     }
     EXPECT_EQ(coins, r.age == 3000 ? 1 : 0) << "age " << r.age;
+  }
+}
+
+// Cruising it turns a twelfth of a turn toward its aim point every 16 ticks;
+// attacking, every 8 ticks, toward (2 x camera_x, 480), while it bobs with a
+// height speed of 3 sin(age - 216) in 256ths of a turn. Heading straight at
+// the camera from x 150, an aim point at x 200 lies on its right.
+TEST_F(TrailBossTest, SteersEvery16TicksCruisingAndEvery8Attacking) {
+  struct Case {
+    int age;
+    int phase;
+    bool turns;
+    double vel_y;
+  };
+  const Case cases[] = {
+      {8, 0, false, 0},
+      {16, 0, true, 0},
+      {612, 3, false, -0.8708540305394512},
+      {616, 3, true, -1.1480502958798577},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    camera_x = 100;
+    start(c.age, {150, 240, 3000}, {0, 0, -10}, {1000, 0, 3000}, c.phase);
+    fly(1);
+    const Actor& a = actors[boss];
+    EXPECT_NEAR(a.vel.x, c.turns ? 5 : 0, Near) << "age " << c.age;
+    EXPECT_NEAR(a.vel.z, c.turns ? -8.660254037919215 : -10, Near) << "age " << c.age;
+    EXPECT_NEAR(a.vel.y, c.vel_y, Near) << "age " << c.age;
+    EXPECT_NEAR(a.pos.x, 150 + a.vel.x, Near) << "age " << c.age;
+    if (c.phase == 3) {
+      EXPECT_DOUBLE_EQ(a.aux.x, 200);
+      EXPECT_DOUBLE_EQ(a.aux.z, 480);
+    }
   }
 }
 

@@ -18,6 +18,7 @@ void FamilyTest::SetUp() {
   for (int i = 0; i < TextureSlots; i++)
     texture_table[i] = SlotCode + i;
   tick = 0;
+  flashed_volleys = 0;
 }
 
 int FamilyTest::spawn(int type, int look, int age, Vec3 pos, Vec3 vel, Vec3 aux) {
@@ -81,6 +82,12 @@ std::vector<int> FamilyTest::fire_ages(int slot, int ticks, int shot_type, int s
     if (played(SndEnemyFire) == 0)
       continue;
     ages.push_back(a0);
+    for (const QueuedDraw& q : draws_queued) {
+      if (drawn_from(q).slot == 18) {
+        flashed_volleys++;
+        break;
+      }
+    }
     // The volley lies in the slots above the flyer and has run once: one
     // shot, two from level 8 on, each aimed from the flyer's position.
     int fresh = 0;

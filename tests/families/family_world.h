@@ -41,7 +41,9 @@ class FamilyTest : public ObjectsTest {
   // which the actor in slot fired; checks every volley on the way: shots of
   // shot_type and shot_look aimed at the player at speed (the second shot of
   // a volley from level 8 on at the raised speed).
+  // Also counts in flashed_volleys the volleys that showed a muzzle flash.
   std::vector<int> fire_ages(int slot, int ticks, int shot_type, int shot_look, double speed);
+  int flashed_volleys = 0;
   int tick = 0;
 };
 

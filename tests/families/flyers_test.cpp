@@ -22,19 +22,21 @@ struct FireCase {
   int ticks;
   int shot_look;
   std::vector<int> ages;
+  bool flash;  // a muzzle flash with every volley
 };
 
 const FireCase fire_cases[] = {
-    {"swooper up to level 5", Swooper, 79, 5, {0, 1, -1}, 400, 1, {0, 256}},
-    {"swooper above level 5", Swooper, 79, 6, {0, 1, -1}, 400, 1, {0, 128, 256}},
-    {"flapping swooper", FlappingSwooper, 79, 1, {0, 1, -1}, 400, 1, {0, 256}},
-    {"wave flyer", WaveFlyer, 111, 1, {1, 0, 0}, 520, 1, {0, 256, 512}},
-    {"diver", Diver, 89, 1, {0, 0, 4}, 241, 1, {0, 192}},
-    {"diver above level 11", Diver, 89, 12, {0, 0, 4}, 241, 1, {0, 96, 192}},
-    {"sweeper", Sweeper, 43, 1, {2, 0, 2}, 257, 4, {0, 32, 64, 96, 128, 160, 192, 224, 256}},
-    {"hopper, while hopping", Hopper, 100, 1, {1, 0, 0}, 520, 7, {256, 384}},
-    {"lunger, once", Lunger, 67, 1, {0, 0, 0}, 400, 7, {128}},
-    {"bobber never fires", Bobber, 42, 1, {0, 0, 0}, 300, 0, {}},
+    {"swooper up to level 5", Swooper, 79, 5, {0, 1, -1}, 400, 1, {0, 256}, true},
+    {"swooper above level 5", Swooper, 79, 6, {0, 1, -1}, 400, 1, {0, 128, 256}, true},
+    {"flapping swooper", FlappingSwooper, 79, 1, {0, 1, -1}, 400, 1, {0, 256}, true},
+    {"wave flyer", WaveFlyer, 111, 1, {1, 0, 0}, 520, 1, {0, 256, 512}, true},
+    {"diver", Diver, 89, 1, {0, 0, 4}, 241, 1, {0, 192}, true},
+    {"diver at level 11", Diver, 89, 11, {0, 0, 4}, 241, 1, {0, 192}, true},
+    {"diver above level 11", Diver, 89, 12, {0, 0, 4}, 241, 1, {0, 96, 192}, true},
+    {"sweeper", Sweeper, 43, 1, {2, 0, 2}, 257, 4, {0, 32, 64, 96, 128, 160, 192, 224, 256}, true},
+    {"hopper, while hopping", Hopper, 100, 1, {1, 0, 0}, 520, 7, {256, 384}, false},
+    {"lunger, once", Lunger, 67, 1, {0, 0, 0}, 400, 7, {128}, false},
+    {"bobber never fires", Bobber, 42, 1, {0, 0, 0}, 300, 0, {}, false},
 };
 
 TEST_F(Flyers, FireSpinningShotsAtThePlayer) {
@@ -44,6 +46,7 @@ TEST_F(Flyers, FireSpinningShotsAtThePlayer) {
     level = c.level;
     const int slot = spawn(c.type, c.look, 0, {200, 200, 3000}, c.vel, {200, 200, 3000});
     EXPECT_EQ(fire_ages(slot, c.ticks, SpinBullet, c.shot_look, 10), c.ages);
+    EXPECT_EQ(flashed_volleys, c.flash ? static_cast<int>(c.ages.size()) : 0);
   }
 }
 

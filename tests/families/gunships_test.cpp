@@ -33,24 +33,29 @@ struct FireCase {
   int shot_look;
   double speed;
   std::vector<int> ages;
+  bool flash;  // a muzzle flash with every volley
 };
 
 const FireCase fire_cases[] = {
     {"gunship while hovering", Gunship, 81, 1, {0, 200, 5000}, {0, 0, -1}, {}, 700, SpinBullet, 1,
-     10, {128, 256, 384, 512}},
+     10, {128, 256, 384, 512}, true},
     {"hoverer while hovering", Hoverer, 91, 1, {0, 200, 4000}, {0, 1, 0}, {}, 700, SpinBullet, 3,
-     10, {128, 256, 384, 512}},
+     10, {128, 256, 384, 512}, true},
     {"weaver while standing", Weaver, 97, 1, {0, 200, 3000}, {0, 0, 0}, {4, 1, 0}, 256, TrailBullet,
-     5, 12, {48, 64, 80, 176, 192, 208}},
+     5, 12, {48, 64, 80, 176, 192, 208}, true},
     {"loose segment", LooseSegment, 32, 1, {0, 200, 3000}, {0, 0, -2}, {}, 300, Bullet, 6, 8,
-     {0, 256}},
+     {0, 256}, false},
+    {"loose segment at level 9", LooseSegment, 32, 9, {0, 200, 3000}, {0, 0, -2}, {}, 300,
+     Bullet, 6, 8, {0, 256}, false},
     {"loose segment above level 9", LooseSegment, 32, 10, {0, 200, 3000}, {0, 0, -2}, {}, 300,
-     Bullet, 6, 8, {0, 128, 256}},
-    {"floater", Floater, 104, 1, {0, 200, 5900}, {0, 0, -5}, {}, 300, Bullet, 6, 8, {128}},
+     Bullet, 6, 8, {0, 128, 256}, false},
+    {"floater", Floater, 104, 1, {0, 200, 5900}, {0, 0, -5}, {}, 300, Bullet, 6, 8, {128}, false},
+    {"floater at level 8", Floater, 104, 8, {0, 200, 5900}, {0, 0, -5}, {}, 300, Bullet, 6, 8, {128},
+     false},
     {"floater above level 8", Floater, 104, 9, {0, 200, 5900}, {0, 0, -5}, {}, 300, Bullet, 6, 8,
-     {0, 128, 256}},
+     {0, 128, 256}, false},
     {"armoured carrier never fires", ArmouredCarrier, 63, 9, {0, 200, 3000}, {0, 0, -1}, {}, 700,
-     Bullet, 6, 8, {}},
+     Bullet, 6, 8, {}, false},
 };
 
 TEST_F(Gunships, FireAtThePlayer) {
@@ -60,6 +65,7 @@ TEST_F(Gunships, FireAtThePlayer) {
     level = c.level;
     const int slot = spawn(c.type, c.look, 0, c.pos, c.vel, c.aux);
     EXPECT_EQ(fire_ages(slot, c.ticks, c.shot_type, c.shot_look, c.speed), c.ages);
+    EXPECT_EQ(flashed_volleys, c.flash ? static_cast<int>(c.ages.size()) : 0);
   }
 }
 

@@ -3,7 +3,8 @@
 // temporary root (both made by make-package.sh before these cases run). The
 // installed commands are started with a fresh HOME on a 1920x1080 screen:
 // the title picture must appear in a window of the right size and
-// braxel.pref must be made in the player's data folder. Then the launcher's
+// braxel.pref must be made in the player's data folder; the replay viewer
+// must show a recorded game there and write nothing. Then the launcher's
 // refusals, the shipped desktop files, manual pages, the tools' help and the
 // package's own data.
 #include <gtest/gtest.h>
@@ -76,22 +77,30 @@ std::vector<std::string> session(const std::string& home, std::vector<std::strin
   return env;
 }
 
-// Starts the command in the session with stdout and stderr to files.
+// Starts the command with its arguments in the session, from the folder
+// cwd (the test's own when empty), with stdout and stderr to files.
 pid_t start(const std::string& command, const std::vector<std::string>& env,
-            const std::string& out, const std::string& err) {
+            const std::string& out, const std::string& err,
+            const std::vector<std::string>& args = {}, const std::string& cwd = "") {
   const pid_t pid = fork();
   if (pid == 0) {
     std::vector<char*> envp;
     for (const std::string& e : env)
       envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
+    std::vector<char*> argv = {const_cast<char*>(command.c_str())};
+    for (const std::string& a : args)
+      argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    if (!cwd.empty() && chdir(cwd.c_str()) != 0)
+      _exit(126);
     const int null_in = open("/dev/null", O_RDONLY);
     const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(null_in, 0);
     dup2(o, 1);
     dup2(e, 2);
-    execle(command.c_str(), command.c_str(), static_cast<char*>(nullptr), envp.data());
+    execve(command.c_str(), argv.data(), envp.data());
     _exit(127);
   }
   return pid;
@@ -171,6 +180,48 @@ void expect_whole_pixel_blocks(const GameWindow& win, int scale) {
   EXPECT_GT(colours.size(), 4u);
 }
 
+// The yellow REPLAY mark in the top left corner of the picture.
+bool replay_mark_shows(const GameWindow& win, int scale) {
+  Display* dpy = test_display();
+  XImage* image = XGetImage(dpy, DefaultRootWindow(dpy), win.x + 8 * scale, win.y + 4 * scale,
+                            102 * scale, 20 * scale, AllPlanes, ZPixmap);
+  if (image == nullptr)
+    return false;
+  bool yellow = false;
+  for (int y = scale / 2; y < 20 * scale && !yellow; y += scale)
+    for (int x = scale / 2; x < 102 * scale && !yellow; x += scale) {
+      const unsigned long p = XGetPixel(image, x, y);
+      yellow = ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) < 140;
+    }
+  XDestroyImage(image);
+  return yellow;
+}
+
+// The program a process runs and its arguments, from /proc.
+std::vector<std::string> command_line(pid_t pid) {
+  const std::string bytes = read_file_bytes("/proc/" + std::to_string(pid) + "/cmdline");
+  std::vector<std::string> args;
+  for (size_t at = 0; at < bytes.size();) {
+    const size_t end = bytes.find('\0', at);
+    args.push_back(bytes.substr(at, end - at));
+    at = end == std::string::npos ? bytes.size() : end + 1;
+  }
+  return args;
+}
+
+// Where an install keeps a program, as its command finds it.
+std::string program(const std::string& install, const char* name) {
+  return fs::canonical(install).string() + "/libexec/braxel/" + name;
+}
+
+// Names in a folder.
+std::set<std::string> names_in(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder))
+    names.insert(e.path().filename().string());
+  return names;
+}
+
 class InstalledGame : public TempDirTest {
  protected:
   void TearDown() override {
@@ -181,28 +232,69 @@ class InstalledGame : public TempDirTest {
     TempDirTest::TearDown();
   }
 
-  // Starts the installed braxel_window and waits for the title picture in a
-  // window of 640x480 times the scale; then closes it as a player does.
-  void play_until_title(const std::string& install, const std::vector<std::string>& env,
-                        int scale) {
-    pid_ = start(install + "/games/braxel_window", env, path() + "/out.txt", path() + "/err.txt");
+  // Starts an installed command with its arguments from the folder cwd and
+  // waits for its window, of 640x480 times the scale, to show what `shows`
+  // looks for.
+  void start_until_shown(const std::string& command, const std::vector<std::string>& env,
+                         const std::vector<std::string>& args, const std::string& cwd,
+                         const char* title, int scale, bool (*shows)(const GameWindow&, int),
+                         GameWindow* win) {
+    pid_ = start(command, env, path() + "/out.txt", path() + "/err.txt", args, cwd);
     ASSERT_GT(pid_, 0);
-    GameWindow win = {};
     bool shown = false;
     const auto until = Clock::now() + std::chrono::seconds(90);
     while (!shown && Clock::now() < until) {
-      shown = find_window("BRAXEL-SDL", &win) && win.w == 640 * scale && win.h == 480 * scale &&
-              title_picture_shows(win, scale);
+      shown = find_window(title, win) && win->w == 640 * scale && win->h == 480 * scale &&
+              shows(*win, scale);
       if (!shown)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    ASSERT_TRUE(shown) << "window " << win.w << "x" << win.h << "; the game printed:\n"
+    ASSERT_TRUE(shown) << title << ": window " << win->w << "x" << win->h << "; it printed:\n"
                        << read_file_bytes(path() + "/out.txt")
                        << read_file_bytes(path() + "/err.txt");
-    expect_whole_pixel_blocks(win, scale);
-    ASSERT_TRUE(close_window_titled("BRAXEL-SDL"));
-    EXPECT_EQ(wait_exit(pid_, 30), 0);
+  }
+
+  // Closes the window as a player does; the program ends with 0.
+  void close_and_wait(const char* title) {
+    ASSERT_TRUE(close_window_titled(title));
+    EXPECT_EQ(wait_exit(pid_, 30), 0) << read_file_bytes(path() + "/err.txt");
     pid_ = -1;
+  }
+
+  // Starts the installed braxel_window and waits for the title picture in a
+  // window of 640x480 times the scale; then closes it.
+  void play_until_title(const std::string& install, const std::vector<std::string>& env,
+                        int scale) {
+    GameWindow win = {};
+    ASSERT_NO_FATAL_FAILURE(start_until_shown(install + "/games/braxel_window", env, {"--stray"}, "",
+                                              "BRAXEL-SDL", scale, title_picture_shows, &win));
+    // The game is started with no arguments, whatever the command is given.
+    EXPECT_EQ(command_line(pid_), std::vector<std::string>{program(install, "braxel_window")});
+    expect_whole_pixel_blocks(win, scale);
+    ASSERT_NO_FATAL_FAILURE(close_and_wait("BRAXEL-SDL"));
+  }
+
+  // Starts the installed braxel_replay with the arguments from the folder
+  // cwd and waits for the replay in a window of 640x480 times the scale; the
+  // viewer must have been given `file`. Then closes it.
+  void watch_replay(const std::string& install, const std::vector<std::string>& env,
+                    const std::string& cwd, const std::vector<std::string>& args, int scale,
+                    const std::string& file) {
+    GameWindow win = {};
+    ASSERT_NO_FATAL_FAILURE(start_until_shown(install + "/games/braxel_replay", env, args, cwd,
+                                              "BRAXEL-SDL REPLAY", scale, replay_mark_shows, &win));
+    EXPECT_EQ(command_line(pid_), (std::vector<std::string>{program(install, "braxel_replay"), file}));
+    ASSERT_NO_FATAL_FAILURE(close_and_wait("BRAXEL-SDL REPLAY"));
+    const std::string out = read_file_bytes(path() + "/out.txt");
+    EXPECT_NE(out.find("Replay recorded "), std::string::npos) << out;
+  }
+
+  // A game of the hunter's, recorded by the installed simulator on the
+  // installed timetable.
+  static void record(const std::string& install, const std::string& file) {
+    const Output o = run(install + "/bin/braxelsim --bot hunter --max-ticks 600 --schedule " + install +
+                         "/share/braxel/resources/stgseq.data --record " + file);
+    ASSERT_EQ(o.status, 0) << o.out << o.err;
   }
 
   // The data folder holds the record the game made and the link to the
@@ -241,6 +333,67 @@ TEST_F(InstalledGame, PackagePlaysInXdgDataHomeAtTheScaleAskedFor) {
   play_until_title(Root, session(home, {"XDG_DATA_HOME=" + xdg, "BRAXEL_SCALE=1"}), 1);
   expect_data_folder(xdg + "/braxel", Root);
   EXPECT_FALSE(fs::exists(home + "/.local"));
+}
+
+// The replay command plays the last game of the data folder by default: the
+// viewer is started there, with the installed resources, and writes nothing.
+TEST_F(InstalledGame, ReplayShowsTheLastGameOfTheDataFolder) {
+  const std::string home = path() + "/home";
+  const std::string folder = home + "/.local/share/braxel";
+  fs::create_directories(folder);
+  ASSERT_NO_FATAL_FAILURE(record(Prefix, folder + "/last.replay"));
+  watch_replay(Prefix, session(home), path(), {}, 2, fs::canonical(folder).string() + "/last.replay");
+  EXPECT_EQ(names_in(folder), (std::set<std::string>{"last.replay", "resources"}));
+  std::error_code ec;
+  EXPECT_EQ(fs::read_symlink(folder + "/resources", ec), fs::path(Prefix + "/share/braxel/resources"));
+}
+
+// A relative FILE names the file from the folder the command is started in,
+// not from the data folder the viewer runs in.
+TEST_F(InstalledGame, PackageReplaysARelativeFileFromAnotherFolder) {
+  const std::string home = path() + "/home";
+  const std::string away = path() + "/away";
+  fs::create_directories(home);
+  fs::create_directories(away + "/games");
+  ASSERT_NO_FATAL_FAILURE(record(Root, away + "/games/run.replay"));
+  watch_replay(Root, session(home, {"BRAXEL_SCALE=1"}), away, {"games/run.replay"}, 1,
+               fs::canonical(away).string() + "/games/run.replay");
+  EXPECT_EQ(names_in(home + "/.local/share/braxel"), std::set<std::string>{"resources"});
+}
+
+// A file that is not there gets the viewer's one line, naming where it was
+// looked for; more than one file gets the usage. No record is made.
+TEST_F(InstalledGame, ReplayCommandRefusesWithOneLine) {
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    const char* says;  // "@" stands for the test's folder
+  } cases[] = {
+      {{}, 2, "braxel_replay: @/home/.local/share/braxel/last.replay cannot be opened: No such file or directory\n"},
+      {{"nothere.replay"}, 2, "braxel_replay: @/away/nothere.replay cannot be opened: No such file or directory\n"},
+      {{"a.replay", "b.replay"}, 64, "usage: braxel_replay [FILE]\n"},
+  };
+  const std::string dir = fs::canonical(path()).string();
+  fs::create_directories(dir + "/away");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    fs::remove_all(dir + "/home");
+    fs::create_directories(dir + "/home");
+    const pid_t pid = start(Prefix + "/games/braxel_replay", session(dir + "/home"), dir + "/out.txt",
+                            dir + "/err.txt", c.args, dir + "/away");
+    const int status = wait_exit(pid, 20);
+    if (status < 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    std::string says = c.says;
+    if (says.find('@') != std::string::npos)
+      says.replace(says.find('@'), 1, dir);
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(read_file_bytes(dir + "/err.txt"), says);
+    EXPECT_EQ(read_file_bytes(dir + "/out.txt"), "");
+    EXPECT_FALSE(fs::exists(dir + "/home/.local/share/braxel/braxel.pref"));
+  }
 }
 
 struct Refusal {
@@ -372,6 +525,7 @@ TEST(InstalledFiles, ManualPagesRenderWithoutWarnings) {
       {"games/braxel", "man6/braxel.6.gz"},
       {"games/braxel_window", "man6/braxel_window.6.gz"},
       {"games/braxelsetting", "man6/braxelsetting.6.gz"},
+      {"games/braxel_replay", "man6/braxel_replay.6.gz"},
       {"bin/braxelsim", "man1/braxelsim.1.gz"},
       {"bin/braxel_stagec", "man1/braxel_stagec.1.gz"},
       {"bin/braxel_stagedump", "man1/braxel_stagedump.1.gz"},
@@ -382,7 +536,7 @@ TEST(InstalledFiles, ManualPagesRenderWithoutWarnings) {
       (void)e;
       commands++;
     }
-  EXPECT_EQ(commands, 6);
+  EXPECT_EQ(commands, 7);
   for (const auto& p : pages) {
     SCOPED_TRACE(p.page);
     EXPECT_TRUE(fs::exists(Prefix + "/" + p.command));

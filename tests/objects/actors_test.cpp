@@ -6,6 +6,7 @@
 #include "objects/actors.h"
 #include "objects_fixture.h"
 #include "stage/game_state.h"
+#include "stage/shots.h"
 
 namespace {
 
@@ -75,6 +76,13 @@ struct StartCase {
 };
 
 TEST_F(ActorsTest, StartingValuesFollowTheTypeTable) {
+  const Vec3 Small = {64, 64, 64};
+  const Vec3 Med = {128, 128, 128};
+  const Vec3 Large = {256, 256, 256};
+  const Vec3 Tall = {128, 400, 128};
+  const Vec3 Upright = {128, 256, 128};
+  const Vec3 Narrow = {64, 128, 128};
+  const Vec3 Carrier = {128, 256, 256};
   const StartCase cases[] = {
       {ArmSegment, 0, 1, 1015, KindSprite, 7, 1, {128, 256, 128}},
       {ArmSegment, 5.5, 10, 1032, KindSprite, 7, 1, {128, 256, 128}},
@@ -95,6 +103,66 @@ TEST_F(ActorsTest, StartingValuesFollowTheTypeTable) {
       {-4, 0, 1, 1, KindSprite, 0, 0, {128, 128, 128}},
       // A runaway difficulty clamps instead of overflowing.
       {ArmouredObstacle, 1e300, 1, 2147483647, KindSprite, 7, 2, {256, 256, 256}},
+      // Every type at difficulty 5.5 and level 10, where T(20) = 42, T(15) = 31,
+      // U = 13 and the level bonus is 1, so that each term shows.
+      {TallFigure, 5.5, 10, 1, KindModel, 6, 3, Tall},
+      {ArmouredTallFigure, 5.5, 10, 10, KindModel, 6, 2, Tall},
+      {Figure, 5.5, 10, 1, KindModel, 1, 3, Med},
+      {ArmouredFigure, 5.5, 10, 8, KindModel, 1, 2, Med},
+      {SpinningFigure, 5.5, 10, 8, KindModel, 1, 2, Med},
+      {Obstacle, 5.5, 10, 1, KindSprite, 1, 3, Med},
+      {ShieldObstacle, 5.5, 10, 1, KindSprite, 1, 4, Med},
+      {BigObstacle, 5.5, 10, 2, KindSprite, 7, 3, Large},
+      {ArmouredObstacle, 5.5, 10, 43, KindSprite, 7, 2, Large},
+      {Bullet, 5.5, 10, 1, KindSprite, 2, 5, Small},
+      {SpinBullet, 5.5, 10, 1, KindSprite, 2, 5, Small},
+      {TrailBullet, 5.5, 10, 1, KindSprite, 2, 5, Small},
+      {BurstBomb, 5.5, 10, 1, KindSprite, 2, 5, Small},
+      {ItemCarrier, 5.5, 10, 1, KindSprite, 7, 3, Carrier},
+      {Swooper, 5.5, 10, 1, KindSprite, 1, 1, Med},
+      {FlappingSwooper, 5.5, 10, 1, KindSprite, 1, 1, Med},
+      {WaveFlyer, 5.5, 10, 1, KindSprite, 1, 1, Med},
+      {Gunship, 5.5, 10, 1, KindSprite, 1, 4, Med},
+      {Diver, 5.5, 10, 1, KindSprite, 1, 1, Med},
+      {StillSprite, 5.5, 10, 1, KindSprite, 0, 0, Med},
+      {Drifter, 5.5, 10, 2, KindSprite, 7, 3, Large},
+      {Hoverer, 5.5, 10, 1, KindSprite, 1, 1, Med},
+      {ArmouredCarrier, 5.5, 10, 20, KindSprite, 1, 3, Med},
+      {Mothership, 5.5, 10, 43, KindSprite, 7, 2, Large},
+      {Satellite, 5.5, 10, 2, KindSprite, 1, 1, Med},
+      {Bobber, 5.5, 10, 1, KindSprite, 8, 1, Narrow},
+      {Sweeper, 5.5, 10, 1, KindSprite, 7, 1, Upright},
+      {Weaver, 5.5, 10, 1, KindSprite, 7, 1, Large},
+      {TetheredFigure, 5.5, 10, 8, KindModel, 1, 2, Med},
+      {Fortress, 5.5, 10, 63, KindSprite, 7, 2, Large},
+      {Hopper, 5.5, 10, 1, KindSprite, 1, 1, Med},
+      {Lunger, 5.5, 10, 1, KindSprite, 1, 1, Med},
+      {GhostDrifter, 5.5, 10, 1, KindSprite, 0, 0, Med},
+      {LooseSegment, 5.5, 10, 2, KindSprite, 7, 1, Upright},
+      {Floater, 5.5, 10, 1, KindSprite, 7, 1, Large},
+      {PlainSprite36, 5.5, 10, 1, KindSprite, 0, 0, Med},
+      {ArmSegment, 5.5, 10, 1032, KindSprite, 7, 1, Upright},
+      {ArmBoss, 5.5, 10, 33, KindSprite, 7, 1, Upright},
+      {PlainSprite39, 5.5, 10, 1, KindSprite, 0, 0, Med},
+      {ChainSpawner, 5.5, 10, 1, KindController, 0, 0, Med},
+      {ChainSegment, 5.5, 10, 8062, KindSprite, 7, 2, Large},
+      {ChainHead, 5.5, 10, 13, KindSprite, 7, 1, Large},
+      {TrailBoss, 5.5, 10, 1, KindSprite, 0, 0, Med},
+      {Mover, 5.5, 10, 1, KindSprite, 0, 0, Med},
+      {SmallMover, 5.5, 10, 1, KindSprite, 0, 0, Narrow},
+      {Wreck, 5.5, 10, 1, KindSprite, 0, 0, Med},
+      {ExtraLife, 5.5, 10, 1, KindSprite, 1, 6, Small},
+      {Coin, 5.5, 10, 1, KindSprite, 1, 6, Small},
+      {Spawner, 5.5, 10, 1, KindController, 0, 0, Med},
+      {ScatterSpawner, 5.5, 10, 1, KindController, 0, 0, Med},
+      {ScatterSpawnerAlt, 5.5, 10, 1, KindController, 0, 0, Med},
+      {AimedSpawner, 5.5, 10, 1, KindController, 0, 0, Med},
+      {CeilingCue, 5.5, 10, 1, KindController, 0, 0, Med},
+      {SoundCue, 5.5, 10, 1, KindController, 0, 0, Med},
+      {StageEndCue, 5.5, 10, 1, KindController, 0, 0, Med},
+      {ContactCue, 5.5, 10, 1, KindController, 0, 0, Med},
+      {MusicCue, 5.5, 10, 1, KindController, 0, 0, Med},
+      {MusicCommandCue, 5.5, 10, 1, KindController, 0, 0, Med},
   };
   for (const StartCase& c : cases) {
     difficulty = c.difficulty;
@@ -179,6 +247,39 @@ TEST_F(ActorsTest, AFrozenPassSkipsUpkeepAndControllersYetCountsDownLocks) {
   EXPECT_EQ(actors[cue].lock_timer, -2);
   update_actors(6);
   EXPECT_EQ(actors[cue].age, 2);
+}
+
+// The upkeep runs only in passes that advance. Over a frozen pass (the first,
+// at tick 0), an advancing one and a frozen one again: armour that a blast
+// shot flies through loses one point and pays 300 once, it touches the player
+// once, and a target in the sights is locked once.
+TEST_F(ActorsTest, AFrozenPassNeitherHitsNorTouchesNorLocks) {
+  world_speed = 0;  // the stage stands still while passes are frozen
+  const Vec3 by_the_player = {0, 400, 300};
+  const Vec3 in_sights = {0, 480, 720};
+  const int armour = spawn_actor(ArmouredObstacle, 75, 0, &by_the_player, &Zero, &Zero);
+  const int target = spawn_actor(StillSprite, 40, 0, &in_sights, &Zero, &Zero);
+  set_reaction(&actors[target], ReactTarget);
+  actors[target].traits |= 1;  // a sphere
+  player_shots[0].type = ShotBlast;
+  player_shots[0].pos = by_the_player;
+  struct Pass {
+    int tick;
+    int hp;
+    int score;
+    int contact;
+    int locked;
+  };
+  const Pass passes[] = {{0, 21, 0, 0, 0}, {1, 20, 300, 1, 1}, {1, 20, 300, 0, 1}};
+  for (const Pass& p : passes) {
+    player_contact = 0;
+    update_actors(p.tick);
+    EXPECT_EQ(actors[armour].hp, p.hp) << "tick " << p.tick;
+    EXPECT_EQ(score, p.score) << "tick " << p.tick;
+    EXPECT_EQ(player_contact, p.contact) << "tick " << p.tick;
+    EXPECT_EQ(lock_count, p.locked) << "tick " << p.tick;
+  }
+  EXPECT_EQ(player_shots[0].type, ShotBlast);
 }
 
 TEST_F(ActorsTest, EveryKindWrapsAnAgeAtTheIntLimit) {

@@ -113,29 +113,44 @@ struct ScatterCase {
   int z_divisor;
 };
 
-TEST_F(ControllersTest, AScatterSpawnerDrawsSpreadThenHeightThenDepth) {
+// x times (t + t cubed) / 2, t the random number's remainder by 1000 in thousandths.
+double spread(int random, double x) {
+  const double t = (random % 1000) * 0.001;
+  return x * (t + t * t * t) / 2;
+}
+
+// The scatter spawner and the aimed spawner draw the same way: the sideways
+// spread first, then the height, then the depth. The aimed one places its
+// actor ahead of the player (straight ahead here) instead of at its own x.
+TEST_F(ControllersTest, ScatterAndAimedSpawnersDrawSpreadThenHeightThenDepth) {
   const ScatterCase cases[] = {
       {{0, 0, 0}, 1, 1},
       {{0, 10, 20}, 11, 21},
+      {{400, 10, 20}, 11, 21},
       {{0, 10.9, 0.5}, 11, 1},
       {{0, -0.5, -1.99}, 0, 0},  // whole part of aux + 1 is 0: no offset
       {{0, -3, 1e300}, -2, 2147483647},
   };
-  for (const ScatterCase& c : cases) {
-    SetUp();
-    random_signed();  // the spread's number (a spread of 0 is 0)
-    const int ry = random_signed();
-    const int rz = random_signed();
-    const int next = random_signed();
-    reset_random();
-    const int s = place_controller(ScatterSpawner, StillSprite, 0, 40, 10, 100, Post, Zero, c.aux);
-    run_controller(s, 0);
-    ASSERT_EQ(others_alive(s).size(), 1u);
-    const Actor& child = actors[others_alive(s)[0]];
-    EXPECT_DOUBLE_EQ(child.pos.x, 100);
-    EXPECT_DOUBLE_EQ(child.pos.y, 200 + (c.y_divisor == 0 ? 0 : ry % c.y_divisor)) << c.aux.y;
-    EXPECT_DOUBLE_EQ(child.pos.z, 3000 + (c.z_divisor == 0 ? 0 : rz % c.z_divisor)) << c.aux.z;
-    EXPECT_EQ(random_signed(), next) << "three numbers drawn for aux " << c.aux.y;
+  for (int type : {ScatterSpawner, AimedSpawner}) {
+    for (const ScatterCase& c : cases) {
+      SetUp();
+      const int rx = random_signed();
+      const int ry = random_signed();
+      const int rz = random_signed();
+      const int next = random_signed();
+      reset_random();
+      const int s = place_controller(type, StillSprite, 0, 40, 10, 100, Post, Zero, c.aux);
+      run_controller(s, 0);
+      ASSERT_EQ(others_alive(s).size(), 1u);
+      const Actor& child = actors[others_alive(s)[0]];
+      const double x = (type == AimedSpawner ? 0 : 100) + spread(rx, c.aux.x);
+      EXPECT_DOUBLE_EQ(child.pos.x, x) << type << " aux " << c.aux.x;
+      const double y = 200 + (c.y_divisor == 0 ? 0 : ry % c.y_divisor);
+      const double z = 3000 + (c.z_divisor == 0 ? 0 : rz % c.z_divisor);
+      EXPECT_DOUBLE_EQ(child.pos.y, y) << type << " aux " << c.aux.y;
+      EXPECT_DOUBLE_EQ(child.pos.z, z) << type << " aux " << c.aux.z;
+      EXPECT_EQ(random_signed(), next) << "three numbers drawn for aux " << c.aux.y;
+    }
   }
 }
 

@@ -76,19 +76,23 @@ TEST_F(FiguresTest, FarFiguresShrinkAndRiseButNeverTurnOver) {
   struct Case {
     Vec3 player;
     double z;
+    double speed;  // of the road
     double width;  // factor
     double height;
     double lift;
   };
   const Case cases[] = {
-      {{0, 400, 1000}, 4500, 1, 0.5, 0},     // height halves at depth 4500
-      {{0, 400, -1500}, 3000, 0.5, 1, 100},  // width halves 4500 from the player
-      {{0, 400, 1000}, 5100, 0.9, 0, 20},    // past depth 5000 the height stays 0
-      {{0, 400, 1000}, 4000, 1, 1, 0},
+      {{0, 400, 1000}, 4500, 0, 1, 0.5, 0},     // height halves at depth 4500
+      {{0, 400, -1500}, 3000, 0, 0.5, 1, 100},  // width halves 4500 from the player
+      {{0, 400, 1000}, 5100, 0, 0.9, 0, 20},    // past depth 5000 the height stays 0
+      {{0, 400, 1000}, 4000, 0, 1, 1, 0},
+      // The height follows the depth after this tick's ride (4500), the width
+      // and the lift the distance before it (4532).
+      {{0, 400, 0}, 4532, 32, 0.468, 0.5, 106.4},
   };
-  world_speed = 0;
   for (const Case& c : cases) {
     clear_records();
+    world_speed = c.speed;
     player_pos = c.player;
     const int s = place_moving(TallFigure, v3(0, 400, c.z), v3(0, 0, 0));
     run_model_object(s);
@@ -175,11 +179,14 @@ TEST_F(FiguresTest, ATallFigureBurstsLargeWhenTheLowThreeBitsAreZero) {
     reset_random();
     for (int i = 0; i < skip; i++)
       random_signed();
-    const int s = place_moving(TallFigure, v3(0, 80, 2000), v3(0, 0, 0));
+    const int s = place_moving(TallFigure, v3(0, 200, 2000), v3(0, 0, 0));
     actors[s].hp = 0;
     run_model_object(s);
     ASSERT_EQ(effects_added.size(), 1u);
     EXPECT_EQ(effects_added[0].look, zero_bits ? 64 : 60);
+    // It falls flat: as wide as 0.8 of its height, lying on the ground.
+    EXPECT_DOUBLE_EQ(effects_added[0].size.x, 320);
+    EXPECT_DOUBLE_EQ(effects_added[0].pos.y, 80);
     EXPECT_EQ(score, 2000);
     EXPECT_NEAR(difficulty, 0.01, 1e-12);
     EXPECT_EQ(sounds_played, (std::vector<SoundCall>{{SndBigExplosion, -1}}));
@@ -251,6 +258,11 @@ TEST_F(TetherTest, LungesAtThePlayerThenRetracesItsPathAndEndsAtAge511) {
   EXPECT_DOUBLE_EQ(lines_drawn.back().to.y, 100);
   run_to(383);
   EXPECT_NEAR(a.pos.z, launch.z + 144 * a.vel.z, 1e-6);
+  EXPECT_DOUBLE_EQ(lines_drawn.back().to.x, 300 - 128);
+  run_to(384);  // on the way back the line runs to its resting point again
+  EXPECT_DOUBLE_EQ(lines_drawn.back().to.x, 100);
+  EXPECT_DOUBLE_EQ(lines_drawn.back().to.y, -100);
+  EXPECT_DOUBLE_EQ(lines_drawn.back().to.z, 3000);
   run_to(510);
   EXPECT_NEAR(a.pos.z, launch.z + 17 * a.vel.z, 1e-6);
   EXPECT_EQ(a.type, TetheredFigure);

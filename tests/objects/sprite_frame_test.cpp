@@ -3,6 +3,9 @@
 // bosses and segments leave behind.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "objects/actors.h"
 #include "objects/sprite_destruction.h"
 #include "objects/sprite_object.h"
@@ -66,14 +69,26 @@ TEST_F(SpriteFrameTest, LeavesTheDepthRangeBeyond6000OrBehindTheCameraAndIsStill
   }
 }
 
-TEST_F(SpriteFrameTest, ALookOutsideTheTextureTableDrawsNothing) {
-  for (int look : {-1, 256, 100000}) {
+// A look from the timetable, or a look plus the frame's animation offset,
+// outside the texture table: no picture, yet the shadow as for any sprite.
+TEST_F(SpriteFrameTest, ALookOutsideTheTextureTableDrawsOnlyTheShadow) {
+  struct Case {
+    int type;
+    int look;
+  };
+  // A drifter flaps one slot past its look at age 0.
+  const Case cases[] = {{StillSprite, -1}, {StillSprite, 256}, {StillSprite, 100000}, {Drifter, 255}};
+  for (const Case& c : cases) {
     clear_records();
-    const int s = place(StillSprite, look, 0, Ahead);
+    const int s = place(c.type, c.look, 0, Ahead);
     run_sprite_object(s);
-    EXPECT_TRUE(draws_queued.empty()) << look;
-    EXPECT_TRUE(shadows_drawn.empty()) << look;
-    EXPECT_EQ(actors[s].type, StillSprite);
+    EXPECT_TRUE(draws_queued.empty()) << c.look;
+    ASSERT_EQ(shadows_drawn.size(), 1u) << c.look;
+    EXPECT_DOUBLE_EQ(shadows_drawn[0].x, Ahead.x);
+    EXPECT_DOUBLE_EQ(shadows_drawn[0].y, 472);
+    EXPECT_DOUBLE_EQ(shadows_drawn[0].z, Ahead.z);
+    EXPECT_DOUBLE_EQ(shadows_drawn[0].scale_x, actors[s].size.x);
+    EXPECT_EQ(actors[s].type, c.type);
     actors[s].type = 0;
   }
 }
@@ -211,6 +226,55 @@ TEST_F(SpriteFrameTest, BossesAndSegmentsLeaveWhatTheirRowsSay) {
       if (i != s && actors[i].type != 0)
         spawned.push_back(actors[i].type);
     EXPECT_EQ(spawned, c.spawned) << c.what;
+  }
+}
+
+// What a destruction had done by the time of each sound and effect.
+std::string score_and_actors_in_play() {
+  int in_play = 0;
+  for (const Actor& a : actors)
+    in_play += a.type != 0 ? 1 : 0;
+  return " (score " + std::to_string(score) + ", " + std::to_string(in_play) + " in play)";
+}
+
+// The steps of a row run left to right: the score, the sound, the effects
+// and what the row spawns, each in its place (level 1, the actor alone).
+TEST_F(SpriteFrameTest, DestructionStepsRunInTheOrderOfTheirRow) {
+  struct Case {
+    int type;
+    std::vector<std::string> calls;
+    int score;
+  };
+  const Case cases[] = {
+      {Obstacle, {"effect 1 60 (score 1000, 1 in play)", "sound 3 (score 1000, 1 in play)"}, 1000},
+      {BigObstacle, {"effect 1 60 (score 1000, 1 in play)", "sound 3 (score 1000, 1 in play)"}, 1000},
+      {ArmouredObstacle, {"sound 5 (score 5000, 1 in play)", "effect 1 64 (score 5000, 1 in play)"}, 5000},
+      {ItemCarrier, {"sound 27 cut 1 (score 0, 1 in play)", "effect 4 92 (score 0, 1 in play)"}, 0},
+      // The coin is tossed (its sound, its slot) before the burst.
+      {ArmouredCarrier,
+       {"sound 14 (score 20000, 2 in play)", "effect 1 68 (score 20000, 2 in play)"},
+       20000},
+      {LooseSegment, {"sound 29 (score 3000, 1 in play)", "effect 6 71 (score 3000, 1 in play)"}, 3000},
+      {Floater,
+       {"effect 1 68 (score 0, 1 in play)", "sound 29 (score 3000, 1 in play)",
+        "effect 6 71 (score 3000, 1 in play)"},
+       3000},
+      // The sound first; the score and the stage end after it.
+      {ArmBoss, {"sound 25 cut 1 (score 0, 1 in play)"}, 30000},
+      // The stage-end cue is spawned before the default's sound and burst.
+      {ChainHead, {"sound 3 (score 21000, 2 in play)", "effect 1 68 (score 21000, 2 in play)"}, 21000},
+      {Bullet, {"sound 3 (score 1000, 1 in play)", "effect 1 68 (score 1000, 1 in play)"}, 1000},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    call_note = score_and_actors_in_play;
+    const int s = place(StillSprite, 90, 0, v3(10, 300, 1000));
+    SpriteFrame f = frame_for(s);
+    f.next_type = c.type;
+    f.frame_look = 91;
+    destroy_sprite(&actors[s], &f);
+    EXPECT_EQ(calls_in_order, c.calls) << "type " << c.type;
+    EXPECT_EQ(score, c.score) << "type " << c.type;
   }
 }
 

@@ -2,8 +2,11 @@
 // volumes by shape, what each shot does to a target, and the aim's lock-on.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "objects/actors.h"
 #include "objects/upkeep.h"
+#include "platform/clock.h"
 #include "platform/sound_ids.h"
 #include "objects_fixture.h"
 #include "stage/game_state.h"
@@ -107,6 +110,13 @@ TEST_F(UpkeepTest, ATargetWithHitPointsLeftTinksAndEachShotTakesOne) {
 }
 
 TEST_F(UpkeepTest, ArmourTakesAPointPerShotAndBouncesEachWithASound) {
+  // Each bounce draws a number in turn: its remainder by 60 sends the shot sideways.
+  const int first = random_signed();
+  const int second = random_signed();
+  ASSERT_NE(first % 60, 0);
+  ASSERT_NE(first % 60, first % 59);
+  ASSERT_NE(second % 60, first % 60);
+  reset_random();
   const int s = place(ArmouredFigure, 0, 0, v3(0, 300, 1000));
   actors[s].hp = 3;
   fire_shot(0, ShotStraight, v3(0, 300, 1000));
@@ -116,10 +126,10 @@ TEST_F(UpkeepTest, ArmourTakesAPointPerShotAndBouncesEachWithASound) {
   EXPECT_EQ(score, 600);
   EXPECT_DOUBLE_EQ(difficulty, 0.004);
   EXPECT_EQ(sound_ids(), (std::vector<int>{SndRicochet, SndRicochet}));
+  EXPECT_DOUBLE_EQ(player_shots[0].vel.x, first % 60);
+  EXPECT_DOUBLE_EQ(player_shots[5].vel.x, second % 60);
   for (int i : {0, 5}) {
     EXPECT_EQ(player_shots[i].type, ShotDeflected);
-    EXPECT_GE(player_shots[i].vel.x, -59);
-    EXPECT_LE(player_shots[i].vel.x, 59);
     EXPECT_DOUBLE_EQ(player_shots[i].vel.y, -30);
     EXPECT_DOUBLE_EQ(player_shots[i].vel.z, -30);
   }
@@ -177,6 +187,8 @@ TEST_F(UpkeepTest, TheAimLocksOnATargetInItsSights) {
       // (0, 0, -720) projects onto the aim point, but lies behind the camera.
       {"behind the camera", 1, ReactTarget, -1, {0, 0, -720}, 0, false},
       {"level with the camera", 1, ReactTarget, -1, {0, 480, 0}, 0, false},
+      // No distance at all is not a distance below the radius.
+      {"a position that is not a number", 1, ReactTarget, -1, {NAN, 480, 720}, 0, false},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -196,6 +208,26 @@ TEST_F(UpkeepTest, TheAimLocksOnATargetInItsSights) {
       EXPECT_EQ(lock_count, c.locked_before) << c.what;
       EXPECT_TRUE(sounds_played.empty()) << c.what;
     }
+  }
+}
+
+// With the player at x 300 the aim point lies at 0.9 x 300 / 240 = 1.125
+// across: at depth 720 the target at x 810 is dead in the sights, those 108
+// either side (0.15 off) are within the 0.2, and the mirror image is not.
+TEST_F(UpkeepTest, TheAimFollowsThePlayerSideways) {
+  struct Case {
+    double x;
+    bool locks;
+  };
+  const Case cases[] = {{810, true}, {702, true}, {918, true}, {-810, false}, {0, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    player_pos = {300, 400, 240};
+    const int s = place_shaped(StillSprite, 1, ReactTarget, v3(c.x, 480, 720));
+    actors[s].lock_timer = -1;
+    actor_upkeep(s);
+    EXPECT_EQ(lock_count, c.locks ? 1 : 0) << "x " << c.x;
+    EXPECT_EQ(actors[s].lock_timer, c.locks ? 120 : -1) << "x " << c.x;
   }
 }
 

@@ -1,7 +1,8 @@
 // The player driven through the controls record: entering, moving, dashing,
-// falling and lives lost, the continue prompt, items and stage ends, shots from
-// the held button and in the demonstration, the camera follow, and the play and
-// demonstration ticks.
+// falling and lives lost, the continue prompt, items and stage ends, the
+// fly-away, shots from the held button and in the demonstration, the camera
+// follow, and the play and demonstration ticks. Pictures are read from the
+// draws queued, with every texture slot named by its own number.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +10,8 @@
 #include "driver/game_mode.h"
 #include "driver/mode.h"
 #include "objects/actors.h"
+#include "recorder.h"
+#include "render/texture.h"
 #include "stage/camera.h"
 #include "stage/effects.h"
 #include "stage/game_state.h"
@@ -23,7 +26,12 @@ const double Straight = 4 * 1.41421356;
 
 class PlayerTest : public ::testing::Test {
  protected:
-  void SetUp() override { reset_stage_state(); }
+  void SetUp() override {
+    reset_stage_state();
+    for (int slot = 0; slot < TextureSlots; slot++)
+      texture_table[slot] = slot;
+    clear_records();
+  }
   // In control on the ground line or in the air, past the blinking.
   static void take_control(double x, double y) {
     player_phase = Active;
@@ -124,6 +132,8 @@ TEST_F(PlayerTest, DashRunsIntoTheDepthLeavesAfterImagesAndReturns) {
   EXPECT_EQ(player_phase, Falling);
 }
 
+// From y 64 the fall gains t / 5 a tick: 330 by fall tick 59 (y 394), 12
+// more at tick 60 (y 406, past the ground line).
 TEST_F(PlayerTest, FallAcceleratesWhileTheStageStandsStillAndCostsALife) {
   take_control(0, 64);
   stage_tick = 500;
@@ -135,6 +145,7 @@ TEST_F(PlayerTest, FallAcceleratesWhileTheStageStandsStillAndCostsALife) {
   double last_step = 0;
   bool passed_ground = false;
   for (int i = 1; i < 100; i++) {
+    clear_records();
     run_player(1);
     const double step = player_pos.y - last_y;
     if (passed_ground) {
@@ -145,6 +156,20 @@ TEST_F(PlayerTest, FallAcceleratesWhileTheStageStandsStillAndCostsALife) {
     passed_ground = player_pos.y > 400;
     last_step = step;
     last_y = player_pos.y;
+    // Spinning while it falls, lying flat once down.
+    ASSERT_EQ(draws_queued.size(), 1u) << "update " << i;
+    EXPECT_EQ(draws_queued[0].picture, passed_ground ? 58 : 57) << "update " << i;
+    EXPECT_DOUBLE_EQ(draws_queued[0].y, player_pos.y) << "update " << i;
+    if (passed_ground) {
+      EXPECT_EQ(draws_queued[0].angle, 0.0) << "update " << i;
+    }
+    if (i == 59) {
+      EXPECT_DOUBLE_EQ(player_pos.y, 394.0);
+      EXPECT_EQ(draws_queued[0].angle, 29.0);  // whole degrees: 59 / 2
+    }
+    if (i == 60) {
+      EXPECT_DOUBLE_EQ(player_pos.y, 406.0);
+    }
   }
   EXPECT_TRUE(passed_ground);
   EXPECT_EQ(player_phase, Falling);
@@ -161,7 +186,8 @@ TEST_F(PlayerTest, FallAcceleratesWhileTheStageStandsStillAndCostsALife) {
 
 TEST_F(PlayerTest, ALostLifeEasesDifficultyFromTheStageNumberUpToNine) {
   const struct { int stage; double before, after; } cases[] = {
-      {2, 3.5, 2.5}, {3, 3.5, 3.5}, {2, 9.2, 9.2}, {0, 9.0, 8.0}, {0, 0.5, 0.5},
+      {2, 3.5, 2.5}, {3, 3.5, 3.5}, {2, 3.0, 2.0}, {2, 2.99, 2.99},
+      {2, 9.2, 9.2}, {0, 9.0, 8.0}, {0, 0.5, 0.5},
   };
   for (const auto& c : cases) {
     stage = c.stage;
@@ -245,13 +271,17 @@ TEST_F(PlayerTest, ContinuePromptEndsOnNoOrAfterItsTime) {
 }
 
 TEST_F(PlayerTest, ItemsAndStageEndsReachThePlayerOnlyInControl) {
-  // The last stage's pass raises difficulty to 9.
-  const struct { int phase, contact, want_phase, lives, coins; double difficulty; } cases[] = {
-      {Active, 5, Recovering, 3, 1, 0},     {Active, 4, Recovering, 4, 0, 0},
-      {Recovering, 5, Recovering, 3, 0, 0}, {Active, 7, WarpingOut, 3, 0, 0},
-      {Dashing, 7, WarpingOut, 3, 0, 0},    {Dashing, 5, Dashing, 3, 0, 0},
-      {WarpingOut, 8, AllClear, 3, 0, 9},   {AllClear, 8, AllClear, 3, 0, 9},
-      {Active, 8, Active, 3, 0, 0},
+  // The last stage's pass raises difficulty to 9, and never lowers it.
+  const struct {
+    int phase, contact, want_phase, lives, coins;
+    double before, difficulty;
+  } cases[] = {
+      {Active, 5, Recovering, 3, 1, 0, 0},     {Active, 4, Recovering, 4, 0, 0, 0},
+      {Recovering, 5, Recovering, 3, 0, 0, 0}, {Active, 7, WarpingOut, 3, 0, 0, 0},
+      {Dashing, 7, WarpingOut, 3, 0, 0, 0},    {Dashing, 5, Dashing, 3, 0, 0, 0},
+      {WarpingOut, 8, AllClear, 3, 0, 0, 9},   {AllClear, 8, AllClear, 3, 0, 4.5, 9},
+      {WarpingOut, 8, AllClear, 3, 0, 9.5, 9.5},
+      {Active, 8, Active, 3, 0, 0, 0},
   };
   for (const auto& c : cases) {
     reset_stage_state();
@@ -259,11 +289,43 @@ TEST_F(PlayerTest, ItemsAndStageEndsReachThePlayerOnlyInControl) {
     player_phase = c.phase;
     phase_ticks = 10;
     player_contact = c.contact;
+    difficulty = c.before;
     run_player(1);
     EXPECT_EQ(player_phase, c.want_phase) << "phase " << c.phase << " contact " << c.contact;
     EXPECT_EQ(lives, c.lives) << "phase " << c.phase << " contact " << c.contact;
     EXPECT_EQ(coins, c.coins) << "phase " << c.phase << " contact " << c.contact;
     EXPECT_DOUBLE_EQ(difficulty, c.difficulty) << "phase " << c.phase << " contact " << c.contact;
+  }
+}
+
+// The cleared stage's fly-away: x shrinks toward the middle, the character
+// jumps ((t - 20)^2 / 2 above y - 450) and recedes 2 a tick, for 59 ticks.
+TEST_F(PlayerTest, StageExitFliesAwayForFiftyNineTicks) {
+  const struct { int t; double x, y, z; } path[] = {
+      {1, 118, 30, 238},     // 59/60 of x 120; 361 / 2 = 180 above 300 - 450
+      {20, 80, -150, 200},   // the top of the jump
+      {59, 2, 610, 122},     // 1521 / 2 = 760
+  };
+  for (const auto& p : path) {
+    player_phase = WarpingOut;
+    phase_ticks = p.t - 1;
+    player_pos = {120, 300, 240};
+    clear_records();
+    run_player(1);
+    ASSERT_EQ(draws_queued.size(), 1u) << "t " << p.t;
+    const QueuedDraw& d = draws_queued[0];
+    EXPECT_EQ(d.picture, 49) << "t " << p.t;
+    EXPECT_NEAR(d.x, p.x, 1e-9) << "t " << p.t;
+    EXPECT_NEAR(d.y, p.y, 1e-9) << "t " << p.t;
+    EXPECT_NEAR(d.z, p.z, 1e-9) << "t " << p.t;
+    EXPECT_TRUE(shadows_drawn.empty()) << "t " << p.t;
+  }
+  for (int t : {60, 61}) {
+    player_phase = WarpingOut;
+    phase_ticks = t - 1;
+    clear_records();
+    run_player(1);
+    EXPECT_TRUE(draws_queued.empty()) << "t " << t;
   }
 }
 
@@ -291,6 +353,19 @@ int shots_fired(int updates, int demo = 0) {
       s.type = ShotFree;
   }
   return fired;
+}
+
+// The shot leaves 20 below and 32 in front of where the update moved the player.
+TEST_F(PlayerTest, ShotLeavesBelowAndInFrontOfThePlayer) {
+  take_control(50, 300);
+  held_controls.horizontal = 1;
+  held_controls.vertical = 1;
+  held_controls.shot = 1;
+  run_player(1);
+  ASSERT_EQ(shots_in_flight(), 1);
+  EXPECT_DOUBLE_EQ(player_shots[0].pos.x, 54.0);
+  EXPECT_DOUBLE_EQ(player_shots[0].pos.y, 324.0);
+  EXPECT_DOUBLE_EQ(player_shots[0].pos.z, 272.0);
 }
 
 TEST_F(PlayerTest, HeldButtonFiresAtOnceThenEveryFifteenTicks) {
@@ -341,13 +416,21 @@ TEST_F(PlayerTest, DemonstrationNeitherSpendsNorCollectsCoins) {
   EXPECT_EQ(player_phase, FadingOut);
 }
 
+// Sideways by 5 cos(tick / 2 in 256ths of a turn), up and down by 5 sin(tick).
 TEST_F(PlayerTest, DemonstrationSteersItself) {
-  take_control(0, 300);
-  held_controls.horizontal = -1;
-  stage_tick = 0;
-  run_player(1, 1);
-  EXPECT_NEAR(player_pos.x, 5.0, 1e-9);  // 5 cos 0
-  EXPECT_NEAR(player_pos.y, 300.0, 1e-9);
+  const struct { int tick; double dx, dy; } cases[] = {
+      {0, 5.0, 0.0},
+      {64, 5.0 * 0.70710678118654752, 5.0},  // an eighth and a quarter of a turn
+      {129, 0.0, -5.0 * 0.024541228522912288},  // 64, and 129 of 256
+  };
+  for (const auto& c : cases) {
+    take_control(0, 300);
+    held_controls.horizontal = -1;
+    stage_tick = c.tick;
+    run_player(1, 1);
+    EXPECT_NEAR(player_pos.x, c.dx, 1e-6) << "tick " << c.tick;
+    EXPECT_NEAR(player_pos.y, 300.0 + c.dy, 1e-6) << "tick " << c.tick;
+  }
 }
 
 TEST(CameraFollow, TrailsThePlayerAndMovesTheWorldOnlyWhenTheTickDoes) {
@@ -369,6 +452,11 @@ TEST(CameraFollow, TrailsThePlayerAndMovesTheWorldOnlyWhenTheTickDoes) {
   player_pos = {6.0 + 8.0, 400.0, 240.0};  // within 10 units it rests
   follow_camera(7);
   EXPECT_NEAR(camera_x, 6.0, 1e-6);
+
+  player_pos = {6.0, 300.0, 240.0};  // up toward a flying player
+  follow_camera(8);
+  EXPECT_NEAR(camera_x, 6.0, 1e-6);
+  EXPECT_NEAR(camera_y, 397.0, 1e-6);
 }
 
 class PlayTickTest : public PlayerTest {};

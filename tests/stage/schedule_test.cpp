@@ -1,10 +1,11 @@
 // The spawn timetable: the built-in stages as they fire tick by tick, rows lost
 // for want of a slot, and stgseq.data read from big-endian bytes written here
-// field by field.
+// field by field, whole, short, or broken off.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -13,8 +14,20 @@
 #include "stage/game_start.h"
 #include "stage/game_state.h"
 #include "stage/schedule.h"
+#include "capture_stdout.h"
 #include "stage_fixture.h"
 #include "temp_dir.h"
+
+// The program's reads can be made to break off after a number of bytes, as on
+// a failing disk: the link wraps fread (tests/stage/CMakeLists.txt).
+static long read_limit = -1;
+extern "C" size_t real_fread(void* to, size_t size, size_t count, FILE* f) __asm__("__real_fread");
+extern "C" size_t limited_fread(void* to, size_t size, size_t count, FILE* f) __asm__("__wrap_fread");
+size_t limited_fread(void* to, size_t size, size_t count, FILE* f) {
+  if (read_limit >= 0 && size == 1 && count > static_cast<size_t>(read_limit))
+    count = static_cast<size_t>(read_limit);
+  return real_fread(to, size, count, f);
+}
 
 namespace {
 
@@ -256,6 +269,17 @@ TEST_F(ScheduleTest, MissingOrShortFileKeepsTheBuiltInTableWholeAndSaysSo) {
     EXPECT_EQ(out.finish(), c.said);
     EXPECT_TRUE(schedule_is_builtin()) << c.length << " bytes";
   }
+  // A read that breaks off is a failed read, even with a whole table in hand.
+  ASSERT_TRUE(write_file_bytes("resources/stgseq.data", whole_file(true) + std::string(100, 'x')));
+  read_limit = FileBytes;
+  StdoutCapture out;
+  const bool taken = load_stage_schedule();
+  read_limit = -1;
+  EXPECT_EQ(out.finish(),
+            "Read Error.\r\n"
+            "resources/stgseq.data: the read broke off after 80000 bytes; the built-in timetable is used.\n");
+  EXPECT_FALSE(taken);
+  EXPECT_TRUE(schedule_is_builtin());
   reset_stage_state();
   EXPECT_EQ(fire_ticks(0, 100), "10:57/1 100:54/15 ");
 }

@@ -19,19 +19,36 @@ class StartTest : public ::testing::Test {
   void SetUp() override { reset_stage_state(); }
 };
 
+// A new game starts over from whatever the last one (or a demonstration) left.
 TEST_F(StartTest, GameStartsFromTheStageNumber) {
   score = 999;
   lives = 0;
+  level = 7;
+  phase_ticks = 4000;
+  player_pos = {120, 90, 600};
+  camera_x = -80;
+  camera_y = 150;
+  world_speed = 0.0;
+  world_drift = 5.5;
   start_game(3);
   EXPECT_EQ(stage, 3);
   EXPECT_EQ(score, 3);
   EXPECT_EQ(lives, 3);
+  EXPECT_EQ(level, 1);
   EXPECT_DOUBLE_EQ(difficulty, 6.0);
   EXPECT_EQ(player_phase, 2);
+  EXPECT_EQ(phase_ticks, 0);
   EXPECT_EQ(caption_phase, 0);
   EXPECT_EQ(stage_tick, 0);
   EXPECT_EQ(scenery_scroll, 1 << 30);
   EXPECT_DOUBLE_EQ(fade_level, 100.0);
+  EXPECT_DOUBLE_EQ(player_pos.x, 0.0);
+  EXPECT_DOUBLE_EQ(player_pos.y, 400.0);
+  EXPECT_DOUBLE_EQ(player_pos.z, 240.0);
+  EXPECT_DOUBLE_EQ(camera_x, 0.0);
+  EXPECT_DOUBLE_EQ(camera_y, 400.0);
+  EXPECT_DOUBLE_EQ(world_speed, 32.0);
+  EXPECT_DOUBLE_EQ(world_drift, 0.0);
 }
 
 TEST_F(StartTest, StageChangeKeepsShotsAndPlayerButClearsTheWorld) {

@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -193,20 +194,35 @@ TEST_F(StageDrawTest, PanoramaLayersSlideAtTheirOwnSpeedsAndFormAnEndlessRow) {
   flush_draw_queue(-1);
 }
 
-// Red of the brightest polygon lying on the ground plane, seen from above:
-// the strip's square (its flanks are darker).
-double ground_red() {
-  double red = -1;
-  const auto prims = capture(TopView, [] { update_scenery(0); });
+// The square of a ground or ceiling strip: the brightest polygon lying at
+// the given height (its flanks are darker), with its extent in x and z.
+struct StripSquare {
+  bool seen;
+  double red;
+  double min_x, max_x, min_z, max_z;
+};
+
+StripSquare strip_square(CaptureView view, double height, int tick) {
+  StripSquare sq = {false, -1, 0, 0, 0, 0};
+  const auto prims = capture(view, [&] { update_scenery(tick); });
   for (const FbPrim& p : prims) {
-    bool on_ground = p.kind == FbPolygon && !p.v.empty();
+    bool on_plane = p.kind == FbPolygon && !p.v.empty();
     for (const FbVertex& v : p.v)
-      on_ground = on_ground && fabs(v.y - 480) < 0.5;
-    if (on_ground && p.v[0].r > red)
-      red = p.v[0].r;
+      on_plane = on_plane && fabs(v.y - height) < 0.5;
+    if (!on_plane || p.v[0].r <= sq.red)
+      continue;
+    sq = {true, p.v[0].r, p.v[0].x, p.v[0].x, p.v[0].z, p.v[0].z};
+    for (const FbVertex& v : p.v) {
+      sq.min_x = std::min(sq.min_x, v.x);
+      sq.max_x = std::max(sq.max_x, v.x);
+      sq.min_z = std::min(sq.min_z, v.z);
+      sq.max_z = std::max(sq.max_z, v.z);
+    }
   }
-  return red;
+  return sq;
 }
+
+double ground_red() { return strip_square(TopView, 480, 0).red; }
 
 TEST_F(StageDrawTest, GroundTakesTheStageColourAndACeilingDarkensIt) {
   stage = 5;
@@ -215,6 +231,34 @@ TEST_F(StageDrawTest, GroundTakesTheStageColourAndACeilingDarkensIt) {
   ceiling_level = 50.0;
   // The ground is drawn after the ceiling, in the colour the ceiling darkened.
   EXPECT_NEAR(ground_red(), 0.4 * 0.7501875468867217, 1e-6);
+}
+
+// The strips come 32 nearer each tick at world speed 32, and start over
+// every 128 (tick 5: 160 travelled, 32 into the round); they slide sideways
+// with the scroll, 40 past a multiple of 128 here, the ceiling turned half
+// round so that both squares cover the same x.
+TEST_F(StageDrawTest, GroundAndCeilingStripsScrollWithTheWorld) {
+  world_speed = 32.0;
+  world_drift = 0.0;
+  for (double ceiling : {0.0, 50.0}) {
+    ceiling_level = ceiling;
+    scenery_scroll = (1 << 30) + 40;
+    const StripSquare ground = strip_square(TopView, 480, 5);
+    ASSERT_TRUE(ground.seen) << "ceiling " << ceiling;
+    EXPECT_NEAR(ground.min_x, -2088, Tol) << "ceiling " << ceiling;
+    EXPECT_NEAR(ground.max_x, 2008, Tol) << "ceiling " << ceiling;
+    EXPECT_NEAR(ground.min_z, 204, Tol) << "ceiling " << ceiling;
+    EXPECT_NEAR(ground.max_z, 204 + 4096, Tol) << "ceiling " << ceiling;
+
+    const StripSquare above = strip_square(BottomView, -7200, 5);  // (122 - 50) x -100
+    EXPECT_EQ(above.seen, ceiling != 0.0);
+    if (above.seen) {
+      EXPECT_NEAR(above.min_x, -2088, Tol);
+      EXPECT_NEAR(above.max_x, 2008, Tol);
+      EXPECT_NEAR(above.min_z, 208, Tol);
+      EXPECT_NEAR(above.max_z, 208 + 4096, Tol);
+    }
+  }
 }
 
 struct PoseCase {

@@ -43,8 +43,22 @@ void GameProcessTest::link_resources(const std::vector<std::string>& except) {
 }
 
 void GameProcessTest::start(const std::string& game_dir, bool remove_dir) {
+  launch(BRAXEL_WINDOW_PROGRAM, {}, game_dir, remove_dir);
+}
+
+void GameProcessTest::start_program(const std::string& program,
+                                    const std::vector<std::string>& args) {
+  launch(program, args, ".", false);
+}
+
+void GameProcessTest::launch(const std::string& program, const std::vector<std::string>& args,
+                             const std::string& game_dir, bool remove_dir) {
   const std::string out = path() + "/stdout.txt";
   const std::string err = path() + "/stderr.txt";
+  std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+  for (const std::string& a : args)
+    argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
   pid_ = fork();
   ASSERT_GE(pid_, 0);
   if (pid_ == 0) {
@@ -56,7 +70,7 @@ void GameProcessTest::start(const std::string& game_dir, bool remove_dir) {
     const int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(out_fd, 1);
     dup2(err_fd, 2);
-    execl(BRAXEL_WINDOW_PROGRAM, BRAXEL_WINDOW_PROGRAM, static_cast<char*>(nullptr));
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
 }

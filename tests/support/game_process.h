@@ -22,6 +22,9 @@ class GameProcessTest : public TempDirTest {
   // folder); with remove_dir the folder is removed under the starting game.
   // Its standard output and error go to files in the test's folder.
   void start(const std::string& game_dir = ".", bool remove_dir = false);
+  // The same for another program of the build (the replay viewer), with its
+  // arguments, in the test's folder.
+  void start_program(const std::string& program, const std::vector<std::string>& args);
   // Sends the running game a signal.
   void send_signal(int signal) const;
   // Waits for the game to end: its exit code (128 + the signal when a signal
@@ -41,6 +44,9 @@ class GameProcessTest : public TempDirTest {
   static bool wait_for_centre(bool (*test)(const unsigned char* rgb), int seconds);
 
  private:
+  void launch(const std::string& program, const std::vector<std::string>& args,
+              const std::string& game_dir, bool remove_dir);
+
   pid_t pid_ = -1;
 };
 

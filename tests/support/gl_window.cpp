@@ -5,6 +5,7 @@
 
 #include "driver/entry.h"
 #include "driver/startup.h"
+#include "driver/world.h"
 
 int open_test_window() {
   static int opened = 0;
@@ -23,6 +24,8 @@ void GlWindowTest::SetUpTestSuite() {
 
 void GlWindowTest::SetUp() {
   ASSERT_EQ(open_test_window(), 0) << SDL_GetError();
+  // Every case starts from the world a fresh process has.
+  reset_world();
   set_gl_rest_state();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_TEXTURE_2D);

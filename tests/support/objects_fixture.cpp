@@ -6,6 +6,7 @@
 void ObjectsTest::SetUp() {
   set_up_objects_world();
   perform_recorded_calls = false;
+  call_note = nullptr;
   clear_records();
 }
 

@@ -9,7 +9,13 @@ std::vector<ShadowCall> shadows_drawn;
 std::vector<LineCall> lines_drawn;
 std::vector<int> music_commands;
 std::vector<std::string> music_loaded_paths;
+std::vector<std::string> calls_in_order;
+std::string (*call_note)() = nullptr;
 bool perform_recorded_calls = false;
+
+static void log_call(const std::string& call) {
+  calls_in_order.push_back(call_note != nullptr ? call + call_note() : call);
+}
 
 // The wrapped functions, by their linker names.
 extern "C" {
@@ -42,15 +48,18 @@ void real_load_music(const char* path) __asm__("__real__Z10load_musicPKc");
 
 int wrap_play_sound(int id) {
   sounds_played.push_back({id, -1});
+  log_call("sound " + std::to_string(id));
   return perform_recorded_calls ? real_play_sound(id) : 1;
 }
 void wrap_play_sound_or_cut(int id, int channel) {
   sounds_played.push_back({id, channel});
+  log_call("sound " + std::to_string(id) + " cut " + std::to_string(channel));
   if (perform_recorded_calls)
     real_play_sound_or_cut(id, channel);
 }
 void wrap_add_effect(int kind, int look, const Vec3* pos, const Vec3* vel, const Vec3* size) {
   effects_added.push_back({kind, look, *pos, *vel, *size});
+  log_call("effect " + std::to_string(kind) + " " + std::to_string(look));
   if (perform_recorded_calls)
     real_add_effect(kind, look, pos, vel, size);
 }
@@ -87,6 +96,7 @@ void clear_records() {
   lines_drawn.clear();
   music_commands.clear();
   music_loaded_paths.clear();
+  calls_in_order.clear();
 }
 
 std::vector<int> sound_ids() {

@@ -55,6 +55,13 @@ extern std::vector<LineCall> lines_drawn;
 extern std::vector<int> music_commands;
 extern std::vector<std::string> music_loaded_paths;
 
+// Every recorded sound and effect in the order made, as text: "sound 3",
+// "sound 25 cut 1" (play_sound_or_cut), "effect 1 68" (kind, look). While a
+// test sets call_note, each entry ends with what it returns at that moment,
+// say the score so far.
+extern std::vector<std::string> calls_in_order;
+extern std::string (*call_note)();
+
 // When false (as at start) a recorded call is only recorded; when true it is
 // also made, so that the sounds, effects ring and draw queue see it.
 extern bool perform_recorded_calls;

@@ -3,10 +3,14 @@
 //
 //   braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]
 //             [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]
+//             [--record FILE | --replay FILE]
 //   braxelsim --soak SEED [--soak-count N] [--soak-data FILE] [--stage N|all]
 //             [--bot ...|all] [--difficulty D] [--lives N] [--max-ticks T]
 //   braxelsim --help
 //
+// --record plays one whole game (from --stage, 0 by default, with the never
+// or hunter bot) and writes its replay; --replay plays a replay file again
+// and compares (sim_replay.h).
 // Without --schedule the timetable is read as the game reads it, from
 // resources/stgseq.data under the working folder. Every run starts from a
 // world reset to its start, so every line is what a run of that stage alone
@@ -20,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "sim_replay.h"
 #include "sim_report.h"
 #include "sim_run.h"
 #include "soak.h"
@@ -44,12 +49,15 @@ struct CommandLine {
   int soak_seed = -1;
   int soak_count = 1;
   const char* soak_data = nullptr;
+  const char* record = nullptr;
+  const char* replay = nullptr;
 };
 
 void usage(FILE* out) {
   fprintf(out,
           "usage: braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]\n"
           "                 [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]\n"
+          "                 [--record FILE (with --bot never|hunter) | --replay FILE]\n"
           "       braxelsim --soak SEED [--soak-count N] [--soak-data FILE] [--stage ...] [--bot ...]\n"
           "                 [--difficulty D] [--lives N] [--max-ticks T]\n");
 }
@@ -101,11 +109,17 @@ int parse(int argc, char** argv, CommandLine* cl) {
         return 0;
     } else if (strcmp(opt, "--soak-data") == 0) {
       cl->soak_data = value;
+    } else if (strcmp(opt, "--record") == 0) {
+      cl->record = value;
+    } else if (strcmp(opt, "--replay") == 0) {
+      cl->replay = value;
     } else {
       return 0;
     }
   }
-  return 1;
+  if (cl->soak_seed >= 0 && (cl->record != nullptr || cl->replay != nullptr))
+    return 0;
+  return !(cl->record != nullptr && (cl->replay != nullptr || !can_record(cl->bot)));
 }
 
 // Flushes standard output; 0 when anything written to it was lost.
@@ -138,6 +152,8 @@ int main(int argc, char** argv) {
       return 1;
     return output_kept() ? 0 : (report_lost_output(errno), 1);
   }
+  if (cl.replay != nullptr && !read_replay_file(cl.replay))
+    return 2;
   const char* source = "built-in";
   if (cl.schedule == nullptr) {
     if (load_stage_schedule())
@@ -151,15 +167,25 @@ int main(int argc, char** argv) {
     }
     source = cl.schedule;
   }
+  if (cl.replay != nullptr && !ready_to_replay(cl.replay))
+    return 2;
   printf("# timetable: %s\n", source);
   if (cl.events)
     watch_events(stdout);
   print_report_head(stdout);
-
-  run_sweep(cl.stage, cl.bot, &options, stdout);
+  int code = 0;
+  if (cl.replay != nullptr) {
+    code = replay_game(stdout);
+  } else if (cl.record != nullptr) {
+    const SimOptions recording = {cl.stage == AllRuns ? 0 : cl.stage, cl.bot, cl.set_difficulty,
+                                  cl.difficulty, cl.lives, cl.max_ticks};
+    code = record_game(&recording, cl.record, stdout);
+  } else {
+    run_sweep(cl.stage, cl.bot, &options, stdout);
+  }
   if (!output_kept()) {
     report_lost_output(errno);
     return 1;
   }
-  return 0;
+  return code;
 }

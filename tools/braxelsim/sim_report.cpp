@@ -11,12 +11,12 @@ int is_boss_type(int type) {
   return 0;
 }
 
-static const char* const bot_names[BotKinds] = {"never", "hunter", "demo"};
+static const char* const bot_names[BotReplay + 1] = {"never", "hunter", "demo", "replay"};
 
 static const char* const ending_names[] = {"cue", "wreck", "boss", "gameover", "timeout",
                                            "unknown"};
 
-const char* bot_name(int bot) { return bot >= 0 && bot < BotKinds ? bot_names[bot] : "?"; }
+const char* bot_name(int bot) { return bot >= 0 && bot <= BotReplay ? bot_names[bot] : "?"; }
 
 int bot_from_name(const char* name) {
   for (int b = 0; b < BotKinds; b++)

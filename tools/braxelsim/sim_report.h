@@ -4,7 +4,8 @@
 
 #include "objects/actors.h"
 
-enum BotKind { BotNever = 0, BotHunter = 1, BotDemo = 2 };
+enum BotKind { BotNever = 0, BotHunter = 1, BotDemo = 2, BotReplay = 3 };
+// The bots; BotReplay names the controls a replay file recorded.
 const int BotKinds = 3;
 
 // How the stage ended.

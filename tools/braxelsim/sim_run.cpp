@@ -57,8 +57,7 @@ static ControlSource source_of(int bot) {
   }
 }
 
-void run_stage(const SimOptions* options, SimReport* report) {
-  *report = SimReport{};
+void set_up_game(const SimOptions* options) {
   reset_world();
   start_game(options->stage);
   if (options->set_difficulty)
@@ -67,6 +66,11 @@ void run_stage(const SimOptions* options, SimReport* report) {
   coins = 0;
   hunter_reset();
   set_control_source(source_of(options->bot));
+}
+
+void run_stage(const SimOptions* options, SimReport* report) {
+  *report = SimReport{};
+  set_up_game(options);
 
   report->stage = options->stage;
   report->bot = options->bot;

@@ -19,6 +19,9 @@ void prepare_simulation();
 // "resources/stgseq.data". Returns 1 when the file held all 800 records;
 // otherwise nothing changes.
 int load_timetable(const char* path);
+// Resets the world and starts a game at the stage, with the options' lives
+// and difficulty, no coins, and the bot at the controls.
+void set_up_game(const SimOptions* options);
 // Resets the world, then plays the stage.
 void run_stage(const SimOptions* options, SimReport* report);
 // Runs each stage (stage, or every one for -1) with each bot (bot, or every

@@ -1,0 +1,104 @@
+// The replay file: where a game started (the whole world as its first tick
+// found it, and the fingerprint of the timetable in force) and the controls
+// the player code read in every tick, with what the game came to. Whole
+// files are checked before anything of them is used; docs/replays.md gives
+// the byte layout.
+#pragma once
+#include <cstdint>
+
+#include "driver/world.h"
+#include "stage/controls.h"
+
+const int ReplayVersion = 1;
+const int ReplayMagicBytes = 8;
+const int ReplayHeaderBytes = 88;
+const int ReplayChecksumBytes = 4;
+// A recording stops at whichever comes first (the file is then marked
+// incomplete): 79 hours of play, or a million changes of the controls.
+const int MaxReplayTicks = (1 << 24) - 1;
+const int MaxReplayRuns = 1 << 20;
+// A run is a controls byte and its length in one to four bytes.
+const int MaxRunBytes = 5;
+const long MaxReplayFileBytes = 6L << 20;
+// Room for the reason a file is refused.
+const int ReplayErrorSize = 200;
+
+// How the recorded game ended.
+enum ReplayEnding {
+  EndedGameOver = 1,       // the game ran to its end
+  EndedToTitle = 2,        // Esc back to the title
+  EndedProgramClosed = 3,  // the window closed or the program was stopped
+  EndedRecordingFull = 4,  // the recording was full: the game went on unrecorded
+  EndedTickLimit = 5       // the simulator's tick limit
+};
+const int LastReplayEnding = EndedTickLimit;
+
+struct ReplayHeader {
+  int32_t ending;             // ReplayEnding
+  int32_t start_stage;        // 0..7
+  int32_t start_lives;        // 1..999
+  int32_t start_coins;
+  uint32_t random_state;      // the random generator's position at the start
+  double start_difficulty;    // 0..1000
+  uint64_t timetable;         // schedule_fingerprint of the timetable played
+  int32_t final_score;        // >= 0
+  int32_t final_stage;        // 0..7
+  int32_t ticks;              // 1..MaxReplayTicks
+  int32_t run_count;          // 1..ticks, at most MaxReplayRuns
+  int64_t date;               // seconds since 1970, UTC
+  int32_t runs_bytes;         // the controls' bytes
+};
+
+// The reason a file is refused, formatted into error; returns 0.
+int refuse_replay(char* error, int size, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+// Whether a recording went to the end of its game; the others stopped on the
+// way (the ending says why).
+int replay_complete(const ReplayHeader* h);
+// "game over", "back to the title", ...
+const char* replay_ending_name(int ending);
+
+// One line on a replay: when it was recorded (local time), where the game
+// started and got to, its score, ticks and ending.
+void describe_replay(const ReplayHeader* h, char* out, int size);
+
+// The controls of a tick as one byte: horizontal + 1 and vertical + 1 in two
+// bits each, shot and dash. controls_of_code gives 0 for a byte no controls
+// make.
+int controls_code(const PlayerControls* c);
+int controls_of_code(int code, PlayerControls* out);
+
+// CRC-32 (the one of zip and PNG) of n bytes.
+uint32_t replay_checksum(const unsigned char* data, long n);
+
+// Bytes of this build's world in a file: each global's name and size, then
+// its bytes.
+int world_section_bytes();
+// The header and the world section (ReplayHeaderBytes + world_section_bytes()
+// bytes) into out. An address of this process is written as zeros.
+void encode_replay_start(const ReplayHeader* h, const WorldSnapshot* world, unsigned char* out);
+// One run into out; the bytes written.
+int encode_run(int code, int length, unsigned char* out);
+
+// A whole file checked, in this order: mark, version, size, checksum, every
+// header field, the world's layout against this build's, every run. 1 with
+// the header and the world filled in, and the runs pointing into data; or 0
+// with the reason, one line without its end, in error.
+int decode_replay(const unsigned char* data, long length, ReplayHeader* header,
+                  WorldSnapshot* world, const unsigned char** runs, char* error, int error_size);
+
+// A replay file's header, checked with the file's checksum (its world and
+// controls are not looked at): for the score a file on disk holds. 1, or 0
+// with the reason.
+int read_replay_header(const char* path, ReplayHeader* header, char* error, int error_size);
+
+// Walks the runs of a decoded replay, one tick at a time.
+struct RunCursor {
+  const unsigned char* at;
+  const unsigned char* end;
+  int code;
+  int left;  // ticks left in the current run
+};
+void start_runs(RunCursor* c, const unsigned char* runs, int runs_bytes);
+// The controls byte of the next tick; -1 past the last run.
+int next_tick_code(RunCursor* c);

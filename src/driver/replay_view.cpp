@@ -1,0 +1,157 @@
+#include "driver/replay_view.h"
+
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "driver/entry.h"
+#include "driver/game_mode.h"
+#include "driver/mode.h"
+#include "driver/replay_play.h"
+#include "driver/startup.h"
+#include "platform/input.h"
+#include "platform/sound.h"
+#include "prefs/file_block.h"
+#include "prefs/prefs.h"
+#include "render/draw_queue.h"
+#include "render/palette.h"
+#include "render/sprites.h"
+#include "stage/game_state.h"
+#include "stage/schedule.h"
+
+namespace {
+
+const char* const Program = "braxel_replay";
+// How long the last picture stays once the game is over.
+const Uint32 EndHoldMs = 2000;
+// The mark sits in the top left corner, clear of the score.
+const double MarkX = -152.0;
+const double MarkY = 128.0;
+const double MarkDepth = 120.0;
+const double MarkSize = 4.0;
+
+struct Viewer {
+  int fast;  // this frame runs FastForwardTicks ticks
+};
+
+Viewer viewer;
+
+void draw_replay_mark() {
+  draw_small_text(MarkX, MarkY, MarkDepth, MarkSize, &Yellow, viewer.fast ? "REPLAY x4" : "REPLAY");
+}
+
+// The player's settings (music, detail, frame skip, smoothing) when
+// braxel.pref is there and whole, else the defaults; kept in memory only.
+void read_settings() {
+  struct stat st;
+  unsigned char* data = stat(PrefsFileName, &st) == 0 ? load_file(PrefsFileName) : nullptr;
+  if (data != nullptr && file_length(data) >= PrefsSize) {
+    prefs_record = reinterpret_cast<Prefs*>(data);
+    return;
+  }
+  free_file(data);
+  data = memory_block(PrefsSize);
+  if (data == nullptr) {
+    fprintf(stderr, "Out of memory\n");
+    exit(1);
+  }
+  prefs_record = reinterpret_cast<Prefs*>(data);
+  set_default_keys(prefs_record);
+  set_default_options(prefs_record);
+}
+
+// One frame: one tick, or FastForwardTicks of which only the last is shown;
+// drawn with PAUSE when it is the frame a pause begins in.
+int play_frame(int pausing) {
+  const int ticks = viewer.fast ? FastForwardTicks : 1;
+  int r = Play;
+  for (int i = 0; i < ticks && !playback_over(); i++) {
+    if (i > 0)
+      flush_draw_queue(-1);
+    begin_frame();
+    r = playback_tick();
+  }
+  if (pausing && r == Play)
+    r = Paused;
+  return end_frame(Play, r, draw_replay_mark);
+}
+
+void tell_end() {
+  const ReplayHeader* h = loaded_header();
+  const int same = score == h->final_score && stage == h->final_stage;
+  printf("Played %d ticks: score %d at stage %d%s", ticks_played(), score, stage,
+         same ? ", as recorded.\n" : "");
+  if (!same)
+    printf("; recorded: score %d at stage %d.\n", h->final_score, h->final_stage);
+}
+
+}  // namespace
+
+int run_replay_viewer(const char* path) {
+  char error[ReplayErrorSize];
+  if (!load_replay(path, error, sizeof error)) {
+    fprintf(stderr, "%s: %s %s\n", Program, path, error);
+    return 2;
+  }
+  const char* timetable = load_stage_schedule() ? "resources/stgseq.data" : "the built-in timetable";
+  if (!timetable_matches()) {
+    fprintf(stderr, "%s: %s was recorded on another timetable than %s; it cannot be played here\n",
+            Program, path, timetable);
+    return 1;
+  }
+  if (!begin_playback(error, sizeof error)) {
+    fprintf(stderr, "%s: %s %s\n", Program, path, error);
+    return 2;
+  }
+  char line[ReplayErrorSize];
+  describe_replay(loaded_header(), line, sizeof line);
+  printf("Replay %s\n", line);
+
+  read_settings();
+  open_video(SDL_OPENGL, "BRAXEL-SDL REPLAY");
+  init_media();
+
+  int paused = 0;
+  int pausing = 0;
+  Uint32 ended_at = 0;
+  for (;;) {
+    int quit = 0;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE))
+        quit = 1;
+      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_SPACE && !playback_over()) {
+        if (paused) {
+          paused = 0;
+          music_command(MusicResume);
+        } else {
+          pausing = 1;
+        }
+      }
+    }
+    if (quit)
+      break;
+    const Uint32 t0 = SDL_GetTicks();
+    int r = Paused;
+    if (!paused && !playback_over()) {
+      viewer.fast = key_down(SDLK_f);
+      r = play_frame(pausing);
+      if (pausing) {
+        paused = 1;
+        pausing = 0;
+        music_command(MusicPause);
+      }
+      if (playback_over()) {
+        music_command(MusicPause);
+        tell_end();
+        ended_at = SDL_GetTicks();
+      }
+    } else if (playback_over() && SDL_GetTicks() - ended_at >= EndHoldMs) {
+      break;
+    }
+    SDL_Delay(frame_wait(SDL_GetTicks() - t0, r));
+  }
+  SDL_Quit();
+  return 0;
+}

@@ -1,0 +1,122 @@
+// braxel_replay in a window: a game the hunter recorded plays to its end
+// on the game's own screens with the REPLAY mark, says it went as recorded
+// and leaves the folder as it found it; space freezes the picture and
+// starts it again, Esc ends it at once; F held plays four ticks a frame.
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fake_input.h"
+#include "game_process.h"
+#include "replay_files.h"
+#include "screen.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::set<std::string> folder_names() {
+  std::set<std::string> names;
+  DIR* dir = opendir(".");
+  while (const dirent* e = readdir(dir))
+    names.insert(e->d_name);
+  closedir(dir);
+  return names;
+}
+
+// The pictures that are no loading grey: the first frames are up.
+bool coloured(const unsigned char* rgb) { return !(rgb[0] == rgb[1] && rgb[1] == rgb[2]); }
+
+class ReplayViewTest : public GameProcessTest {
+ protected:
+  // resources/ linked, and a game of the hunter's on their timetable.
+  void record(int ticks) {
+    ASSERT_NO_FATAL_FAILURE(link_resources());
+    const ProgramRun run = run_program(std::string(BRAXELSIM_PROGRAM) + " --bot hunter --max-ticks " +
+                                       std::to_string(ticks) + " --record game.replay");
+    ASSERT_EQ(run.code, 0) << run.err;
+  }
+
+  void start_viewer() {
+    ASSERT_NO_FATAL_FAILURE(start_program(BRAXEL_REPLAY_PROGRAM, {"game.replay"}));
+    ASSERT_TRUE(wait_for_centre(coloured, 30)) << printed();
+  }
+
+  // A row of pixels across the road, where the play always moves.
+  static std::vector<unsigned char> road_row() {
+    std::vector<unsigned char> row;
+    for (int x = 0; x < 640; x += 4) {
+      unsigned char rgb[3] = {};
+      screen_pixel(x, 420, rgb);
+      row.insert(row.end(), rgb, rgb + 3);
+    }
+    return row;
+  }
+
+  static bool moving() {
+    const std::vector<unsigned char> before = road_row();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    return road_row() != before;
+  }
+};
+
+// The yellow of the mark, in the window's top left corner.
+bool mark_shows() {
+  for (int y = 4; y < 24; y++)
+    for (int x = 8; x < 110; x++) {
+      unsigned char rgb[3] = {};
+      if (screen_pixel(x, y, rgb) && rgb[0] > 200 && rgb[1] > 200 && rgb[2] < 140)
+        return true;
+    }
+  return false;
+}
+
+TEST_F(ReplayViewTest, PlaysToItsEndWithTheMarkAndWritesNothing) {
+  ASSERT_NO_FATAL_FAILURE(record(300));
+  const std::set<std::string> before = folder_names();
+  ASSERT_NO_FATAL_FAILURE(start_viewer());
+  EXPECT_TRUE(mark_shows());
+  ASSERT_EQ(wait_for_exit(30), 0) << printed();
+  EXPECT_NE(output().find("Replay recorded "), std::string::npos) << output();
+  EXPECT_NE(output().find(": stage 0 to stage 0, score "), std::string::npos) << output();
+  EXPECT_NE(output().find("Played 300 ticks: score "), std::string::npos) << output();
+  EXPECT_NE(output().find(", as recorded.\n"), std::string::npos) << output();
+  std::set<std::string> after = folder_names();
+  after.erase("stdout.txt");
+  after.erase("stderr.txt");
+  EXPECT_EQ(after, before) << "the viewer wrote a file";
+}
+
+TEST_F(ReplayViewTest, SpaceFreezesThePictureAndStartsItAgainEscEndsIt) {
+  ASSERT_NO_FATAL_FAILURE(record(3000));
+  ASSERT_NO_FATAL_FAILURE(start_viewer());
+  EXPECT_TRUE(moving());
+  ASSERT_NO_FATAL_FAILURE(press(SDLK_SPACE));
+  EXPECT_FALSE(moving()) << "paused";
+  ASSERT_NO_FATAL_FAILURE(press(SDLK_SPACE));
+  EXPECT_TRUE(moving()) << "resumed";
+  ASSERT_NO_FATAL_FAILURE(press(SDLK_ESCAPE));
+  EXPECT_EQ(wait_for_exit(5), 0) << printed();
+  EXPECT_EQ(output().find("Played "), std::string::npos) << "ended before its end";
+}
+
+// 1,200 ticks take 20.4 s at one a frame; with F held a quarter of that.
+TEST_F(ReplayViewTest, FHeldPlaysFourTicksAFrame) {
+  ASSERT_NO_FATAL_FAILURE(record(1200));
+  ASSERT_NO_FATAL_FAILURE(start_viewer());
+  ASSERT_TRUE(send_fake_key(SDLK_f, true));
+  const auto started = Clock::now();
+  EXPECT_EQ(wait_for_exit(30), 0) << printed();
+  ASSERT_TRUE(send_fake_key(SDLK_f, false));
+  const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+  EXPECT_LT(seconds, 17.0);
+  EXPECT_NE(output().find("Played 1200 ticks: "), std::string::npos) << output();
+  EXPECT_NE(output().find(", as recorded.\n"), std::string::npos) << output();
+}
+
+}  // namespace
