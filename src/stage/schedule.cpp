@@ -1,6 +1,7 @@
 #include "stage/schedule.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
@@ -103,6 +104,12 @@ bool load_schedule_file(const char* path) {
   const bool complete = read_whole && file_length(data) >= ScheduleBytes;
   if (complete)
     decode_schedule(data, spawn_schedule);
+  else if (!read_whole && file_length(data) > 0)
+    printf("%s: the read broke off after %d bytes; the built-in timetable is used.\n", path,
+           static_cast<int>(file_length(data)));
+  else
+    printf("%s: %d bytes read, a timetable takes %d; the built-in timetable is used.\n", path,
+           static_cast<int>(file_length(data)), ScheduleBytes);
   free_file(data);
   return complete;
 }

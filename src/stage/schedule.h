@@ -42,7 +42,7 @@ void decode_schedule(const unsigned char* data, ScheduleTable& table);
 // Puts the timetable file at path in force, read with the file layer (its
 // messages on standard output): true when it held every record (80,000
 // bytes or more; the rest is ignored); otherwise the timetable in force
-// stays unchanged.
+// stays unchanged, and a line names the file and the bytes read.
 bool load_schedule_file(const char* path);
 // The same for "resources/stgseq.data", at start-up.
 bool load_stage_schedule();

@@ -94,7 +94,7 @@ TEST(SimulatorBuild, DrawsNothingThroughOpenGL) {
 
 TEST(SimulatorCommandLine, RefusesWhatItCannotRun) {
   for (const char* args : {"--stage 8", "--bot sleeper", "--lives 0", "--max-ticks", "--schedule /no/such/file",
-                           "--frobnicate 1"}) {
+                           "--frobnicate 1", "--soak -1", "--soak 1 --soak-count 0"}) {
     int code = -1;
     const std::string out = run_simulator(std::string(args) + " 2>/dev/null", &code);
     EXPECT_NE(code, 0) << args;

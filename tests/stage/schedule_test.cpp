@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "capture_stdout.h"
 #include "objects/actors.h"
 #include "stage/game_start.h"
 #include "stage/game_state.h"
@@ -241,14 +242,32 @@ TEST_F(ScheduleTest, HostOrderFileLoadsAsGarbage) {
   EXPECT_NE(spawn_schedule[0][1].pos.x, telling_entry(1).pos.x);
 }
 
-TEST_F(ScheduleTest, MissingOrShortFileKeepsTheBuiltInTableWhole) {
-  EXPECT_FALSE(load_stage_schedule());  // no resources folder at all
+TEST_F(ScheduleTest, MissingOrShortFileKeepsTheBuiltInTableWholeAndSaysSo) {
+  {
+    StdoutCapture out;
+    EXPECT_FALSE(load_stage_schedule());  // no resources folder at all
+    EXPECT_EQ(out.finish(), "Open Error.\r\n");
+  }
   EXPECT_TRUE(schedule_is_builtin());
   ASSERT_EQ(mkdir("resources", 0755), 0);
-  for (size_t length : {size_t(0), size_t(100), size_t(FileBytes - 1)}) {
-    ASSERT_TRUE(write_file_bytes("resources/stgseq.data", whole_file(true).substr(0, length)));
-    EXPECT_FALSE(load_stage_schedule()) << length << " bytes";
-    EXPECT_TRUE(schedule_is_builtin()) << length << " bytes";
+  const struct {
+    size_t length;
+    const char* said;
+  } cases[] = {
+      {0, "Read Error.\r\n"
+          "resources/stgseq.data: 0 bytes read, a timetable takes 80000; the built-in timetable is used.\n"},
+      {100, "Read Succeed.\r\n"
+            "resources/stgseq.data: 100 bytes read, a timetable takes 80000; the built-in timetable is used.\n"},
+      {FileBytes - 1, "Read Succeed.\r\n"
+                      "resources/stgseq.data: 79999 bytes read, a timetable takes 80000; the built-in timetable is "
+                      "used.\n"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(write_file_bytes("resources/stgseq.data", whole_file(true).substr(0, c.length)));
+    StdoutCapture out;
+    EXPECT_FALSE(load_stage_schedule()) << c.length << " bytes";
+    EXPECT_EQ(out.finish(), c.said);
+    EXPECT_TRUE(schedule_is_builtin()) << c.length << " bytes";
   }
   // A read that breaks off is a failed read, even with a whole table in hand.
   ASSERT_TRUE(write_file_bytes("resources/stgseq.data", whole_file(true) + std::string(100, 'x')));
@@ -256,7 +275,9 @@ TEST_F(ScheduleTest, MissingOrShortFileKeepsTheBuiltInTableWhole) {
   StdoutCapture out;
   const bool taken = load_stage_schedule();
   read_limit = -1;
-  EXPECT_EQ(out.finish(), "Read Error.\r\n");
+  EXPECT_EQ(out.finish(),
+            "Read Error.\r\n"
+            "resources/stgseq.data: the read broke off after 80000 bytes; the built-in timetable is used.\n");
   EXPECT_FALSE(taken);
   EXPECT_TRUE(schedule_is_builtin());
   reset_stage_state();

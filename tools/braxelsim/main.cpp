@@ -4,6 +4,8 @@
 //   braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]
 //             [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]
 //             [--record FILE | --replay FILE]
+//   braxelsim --soak SEED [--soak-count N] [--soak-data FILE] [--stage N|all]
+//             [--bot ...|all] [--difficulty D] [--lives N] [--max-ticks T]
 //   braxelsim --help
 //
 // --record plays one whole game (from --stage, 0 by default, with the never
@@ -14,8 +16,10 @@
 // world reset to its start, so every line is what a run of that stage alone
 // prints. --events adds a line starting with '#' for each
 // life lost (with the types that touched the player), boss met or gone,
-// spawn refused and stage end, ahead of the run's report line.
+// spawn refused and stage end, ahead of the run's report line. --soak plays
+// random well-formed timetables made from the seed instead (soak.h).
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +27,7 @@
 #include "sim_replay.h"
 #include "sim_report.h"
 #include "sim_run.h"
+#include "soak.h"
 #include "stage_watch.h"
 #include "stage/schedule.h"
 
@@ -41,6 +46,9 @@ struct CommandLine {
   int max_ticks = DefaultMaxTicks;
   const char* schedule = nullptr;
   int events = 0;
+  int soak_seed = -1;
+  int soak_count = 1;
+  const char* soak_data = nullptr;
   const char* record = nullptr;
   const char* replay = nullptr;
 };
@@ -49,7 +57,9 @@ void usage(FILE* out) {
   fprintf(out,
           "usage: braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]\n"
           "                 [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]\n"
-          "                 [--record FILE (with --bot never|hunter) | --replay FILE]\n");
+          "                 [--record FILE (with --bot never|hunter) | --replay FILE]\n"
+          "       braxelsim --soak SEED [--soak-count N] [--soak-data FILE] [--stage ...] [--bot ...]\n"
+          "                 [--difficulty D] [--lives N] [--max-ticks T]\n");
 }
 
 int whole_number(const char* text, int lo, int hi, int* out) {
@@ -91,6 +101,14 @@ int parse(int argc, char** argv, CommandLine* cl) {
         return 0;
     } else if (strcmp(opt, "--schedule") == 0) {
       cl->schedule = value;
+    } else if (strcmp(opt, "--soak") == 0) {
+      if (!whole_number(value, 0, INT_MAX, &cl->soak_seed))
+        return 0;
+    } else if (strcmp(opt, "--soak-count") == 0) {
+      if (!whole_number(value, 1, 1000000, &cl->soak_count))
+        return 0;
+    } else if (strcmp(opt, "--soak-data") == 0) {
+      cl->soak_data = value;
     } else if (strcmp(opt, "--record") == 0) {
       cl->record = value;
     } else if (strcmp(opt, "--replay") == 0) {
@@ -99,6 +117,8 @@ int parse(int argc, char** argv, CommandLine* cl) {
       return 0;
     }
   }
+  if (cl->soak_seed >= 0 && (cl->record != nullptr || cl->replay != nullptr))
+    return 0;
   return !(cl->record != nullptr && (cl->replay != nullptr || !can_record(cl->bot)));
 }
 
@@ -125,6 +145,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   prepare_simulation();
+  const SimOptions options = {0, 0, cl.set_difficulty, cl.difficulty, cl.lives, cl.max_ticks};
+  if (cl.soak_seed >= 0) {
+    const SoakOptions soak = {cl.soak_seed, cl.soak_count, cl.stage, cl.bot, &options, cl.soak_data};
+    if (run_soak(&soak, stdout) != 0)
+      return 1;
+    return output_kept() ? 0 : (report_lost_output(errno), 1);
+  }
   if (cl.replay != nullptr && !read_replay_file(cl.replay))
     return 2;
   const char* source = "built-in";
@@ -150,22 +177,11 @@ int main(int argc, char** argv) {
   if (cl.replay != nullptr) {
     code = replay_game(stdout);
   } else if (cl.record != nullptr) {
-    const SimOptions options = {cl.stage == AllRuns ? 0 : cl.stage, cl.bot, cl.set_difficulty,
-                                cl.difficulty, cl.lives, cl.max_ticks};
-    code = record_game(&options, cl.record, stdout);
-  }
-
-  for (int s = 0; s < 8 && cl.replay == nullptr && cl.record == nullptr; s++) {
-    if (cl.stage != AllRuns && s != cl.stage)
-      continue;
-    for (int b = 0; b < BotKinds; b++) {
-      if (cl.bot != AllRuns && b != cl.bot)
-        continue;
-      SimOptions options = {s, b, cl.set_difficulty, cl.difficulty, cl.lives, cl.max_ticks};
-      SimReport report;
-      run_stage(&options, &report);
-      print_report(stdout, &report);
-    }
+    const SimOptions recording = {cl.stage == AllRuns ? 0 : cl.stage, cl.bot, cl.set_difficulty,
+                                  cl.difficulty, cl.lives, cl.max_ticks};
+    code = record_game(&recording, cl.record, stdout);
+  } else {
+    run_sweep(cl.stage, cl.bot, &options, stdout);
   }
   if (!output_kept()) {
     report_lost_output(errno);

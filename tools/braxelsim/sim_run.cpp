@@ -5,6 +5,7 @@
 #include "bots.h"
 #include "driver/mode.h"
 #include "driver/world.h"
+#include "objects/actors.h"
 #include "platform/sound.h"
 #include "render/draw_queue.h"
 #include "render/numeric.h"
@@ -36,6 +37,17 @@ int load_timetable(const char* path) {
     return 0;
   decode_schedule(data, spawn_schedule);
   return 1;
+}
+
+static int stop_when_idle = 0;
+
+void stop_runs_when_idle(int on) { stop_when_idle = on; }
+
+static int idle_for(int ticks_left) {
+  for (const Actor& a : actors)
+    if (a.type != 0)
+      return 0;
+  return spawn_cursor >= ScheduleEntries || static_cast<long long>(next_spawn_tick) - stage_tick > ticks_left;
 }
 
 static ControlSource source_of(int bot) {
@@ -74,6 +86,28 @@ void run_stage(const SimOptions* options, SimReport* report) {
     flush_draw_queue(-1);
     if (watch_after_tick(report))
       break;
+    if (stop_when_idle && idle_for(options->max_ticks - frame - 1))
+      break;
   }
   watch_finish(report);
+}
+
+long long run_sweep(int stage, int bot, const SimOptions* base, FILE* out) {
+  long long ticks = 0;
+  for (int s = 0; s < ScheduleStages; s++) {
+    if (stage >= 0 && s != stage)
+      continue;
+    for (int b = 0; b < BotKinds; b++) {
+      if (bot >= 0 && b != bot)
+        continue;
+      SimOptions options = *base;
+      options.stage = s;
+      options.bot = b;
+      SimReport report;
+      run_stage(&options, &report);
+      print_report(out, &report);
+      ticks += report.frames;
+    }
+  }
+  return ticks;
 }

@@ -144,6 +144,15 @@ void check_spawner(const EntryCheck& c) {
 
 }  // namespace
 
+int stage0_fixed_row(int index, SpawnEntry* entry) {
+  for (const FixedRow& row : stage0_rows)
+    if (row.index == index) {
+      *entry = row.entry;
+      return 1;
+    }
+  return 0;
+}
+
 void check_entry_fields(const SourceStage& stage, const SourceEntry& src, Diagnostics* diag) {
   const EntryCheck c{stage, src, diag};
   const SpawnEntry& e = src.entry;

@@ -10,6 +10,10 @@ extern const int stage_record_counts[ScheduleStages];
 // The terminating entry every stage ends with.
 extern const SpawnEntry terminating_entry;
 
+// 1 when entry index of stage 0 is one of its fixed rows, which keep their
+// place and value; the row is put in entry.
+int stage0_fixed_row(int index, SpawnEntry* entry);
+
 // Checks one entry's fields against what its type does with them.
 void check_entry_fields(const SourceStage& stage, const SourceEntry& entry, Diagnostics* diag);
 // Checks the form and every entry of one stage.
