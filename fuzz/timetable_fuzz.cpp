@@ -1,11 +1,12 @@
 // stgseq.data as the game plays it: any bytes as one stage's records,
 // decoded by the game's own decoder and played by the simulator without
 // OpenGL for 2000 ticks, or until nothing is left to happen. The first byte
-// picks the stage (its low three bits) and the player (the next three: the
-// hunter for 7, the demonstration for 3 to 6, else the bot that never
-// moves; the hunter's planning takes most of a tick, so it plays an eighth),
-// the second the difficulty (a tenth of it); the rest are the stage's
-// records, big-endian, the last one filled up with zeros.
+// picks the stage (its low three bits) and the player (the other five: the
+// hunter for 31, the demonstration for 12 to 30, else the bot that never
+// moves; the hunter's planning costs many times a tick of the game, so it
+// plays a thirty-second), the second the difficulty (a tenth of it); the
+// rest are the stage's records, big-endian, the last one filled up with
+// zeros.
 // The other stages are zeros. The report and the event lines are written,
 // to nowhere.
 #include <cstdio>
@@ -39,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static unsigned char file[ScheduleBytes];
   memset(file, 0, sizeof file);
   const int stage = data[0] & 7;
-  const int players[8] = {BotNever, BotNever, BotNever, BotDemo, BotDemo, BotDemo, BotDemo, BotHunter};
-  const int bot = players[(data[0] >> 3) & 7];
+  const int player = data[0] >> 3;
+  const int bot = player == 31 ? BotHunter : player >= 12 ? BotDemo : BotNever;
   size_t records = size - HeaderBytes;
   const size_t stage_bytes = ScheduleEntries * SpawnEntryBytes;
   if (records > stage_bytes)
