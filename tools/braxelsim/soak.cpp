@@ -1,20 +1,9 @@
 #include "soak.h"
 
+#include "prefs/file_block.h"
 #include "soak_timetable.h"
 #include "stage/schedule.h"
 #include "stage_data.h"
-
-namespace {
-
-int write_data_file(const char* path, const unsigned char* bytes) {
-  FILE* f = fopen(path, "wb");
-  const bool written = f != nullptr && fwrite(bytes, 1, ScheduleBytes, f) == static_cast<size_t>(ScheduleBytes);
-  if (f != nullptr && fclose(f) != 0)
-    return 0;
-  return written;
-}
-
-}  // namespace
 
 int run_soak(const SoakOptions* options, FILE* out) {
   static ScheduleTable table;
@@ -27,7 +16,7 @@ int run_soak(const SoakOptions* options, FILE* out) {
       return 1;
     }
     encode_schedule(table, bytes);
-    if (options->data_file != nullptr && !write_data_file(options->data_file, bytes)) {
+    if (options->data_file != nullptr && !write_whole_file(options->data_file, bytes, ScheduleBytes)) {
       fprintf(stderr, "braxelsim: cannot write the timetable %s\n", options->data_file);
       return 1;
     }
