@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "driver/replay_file.h"
-#include "driver/replay_play.h"
+#include "replay/file.h"
+#include "replay/play.h"
 #include "platform/sound.h"
 #include "render/draw_queue.h"
 #include "render/numeric.h"

@@ -6,7 +6,7 @@
 
 #include "driver/game_mode.h"
 #include "driver/mode.h"
-#include "driver/replay_saves.h"
+#include "replay/saves.h"
 #include "driver/startup.h"
 
 static volatile sig_atomic_t quit_signal = 0;

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "driver/game_mode.h"
-#include "driver/replay_record.h"
-#include "driver/replay_saves.h"
+#include "replay/record.h"
+#include "replay/saves.h"
 #include "frontend/attract.h"
 #include "frontend/hud.h"
 #include "frontend/ranking.h"

@@ -7,7 +7,7 @@
 
 #include "driver/mode.h"
 #include "driver/prefs_start.h"
-#include "driver/replay_saves.h"
+#include "replay/saves.h"
 #include "frontend/attract.h"
 #include "platform/input.h"
 #include "platform/sound.h"

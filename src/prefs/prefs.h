@@ -40,6 +40,10 @@ static_assert(offsetof(Prefs, coin_count) == 0x620, "ranking block");
 static_assert(offsetof(Prefs, dates) == 0x64C, "dates");
 static_assert(offsetof(Prefs, check_word) == 0x78C, "check word");
 
+// The most coins a player can hold: far beyond any real play, far below
+// the int's limit, so that a coin more never overflows.
+const int MaxCoins = 999999;
+
 // Option values a new file gets.
 const int DefaultMusicOn = 1;
 const int DefaultObjectResolution = 3;

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "driver/mode.h"
-#include "driver/replay_play.h"
-#include "driver/replay_record.h"
+#include "replay/play.h"
+#include "replay/record.h"
 #include "driver/world.h"
 #include "render/draw_queue.h"
 #include "render/numeric.h"

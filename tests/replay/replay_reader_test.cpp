@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "driver/replay_play.h"
+#include "replay/play.h"
 #include "render/draw_queue.h"
 #include "replay_files.h"
 #include "temp_dir.h"

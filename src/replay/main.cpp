@@ -1,7 +1,7 @@
-// braxel_replay FILE: watches a recorded game (see driver/replay_view.h).
+// braxel_replay FILE: watches a recorded game (see replay/view.h).
 #include <cstdio>
 
-#include "driver/replay_view.h"
+#include "replay/view.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {

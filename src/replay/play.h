@@ -3,7 +3,7 @@
 // checked as a game's first tick, then tick by tick with the recorded
 // controls as the control source.
 #pragma once
-#include "driver/replay_file.h"
+#include "replay/file.h"
 
 // Reads and checks the whole file at path: 1, or 0 with the reason (one
 // line that goes after the file's name) in error.

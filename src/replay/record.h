@@ -2,9 +2,9 @@
 // controls the player code reads in every tick, kept in a fixed buffer and
 // written whole once the game has ended; nothing is allocated or written
 // while it is played. One recording at a time; the game program records the
-// games the player starts (replay_saves.h), the simulator its bots.
+// games the player starts (replay/saves.h), the simulator its bots.
 #pragma once
-#include "driver/replay_file.h"
+#include "replay/file.h"
 
 // The next gameplay tick starts a recording (any earlier one is dropped).
 void arm_recording();

@@ -1,4 +1,4 @@
-#include "driver/replay_view.h"
+#include "replay/view.h"
 
 #include <SDL.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include "driver/entry.h"
 #include "driver/game_mode.h"
 #include "driver/mode.h"
-#include "driver/replay_play.h"
+#include "replay/play.h"
 #include "driver/startup.h"
 #include "platform/input.h"
 #include "platform/sound.h"

@@ -1,4 +1,4 @@
-#include "driver/replay_record.h"
+#include "replay/record.h"
 
 #include <ctime>
 

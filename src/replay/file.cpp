@@ -1,4 +1,4 @@
-#include "driver/replay_file.h"
+#include "replay/file.h"
 
 #include <cerrno>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "driver/replay_saves.h"
+#include "replay/saves.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "driver/game_mode.h"
-#include "driver/replay_record.h"
+#include "replay/record.h"
 #include "prefs/file_block.h"
 
 namespace {

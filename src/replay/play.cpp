@@ -1,4 +1,4 @@
-#include "driver/replay_play.h"
+#include "replay/play.h"
 
 #include <cerrno>
 #include <cmath>
