@@ -5,7 +5,8 @@
 // the player owns is lost: a file the game cannot use is kept aside byte for
 // byte, and one it uses comes back with every byte it does not own
 // unchanged (options, reserved words, bytes past the record), its coins
-// kept when the check word holds, and a check word that holds.
+// kept (within 0..MaxCoins) when the check word holds, and a check word that
+// holds.
 #include <sys/stat.h>
 
 #include <cstring>
@@ -55,7 +56,8 @@ void check_used_file(const std::string& in, const std::string& out) {
   for (int k = 0; k < KeySlotCount; k++)
     FUZZ_CHECK(after.keys.key[k] == (before.keys.key[k] != 0 ? before.keys.key[k] : defaults.keys.key[k]));
   const bool coins_held = before.check_word == check_word_of(&before);
-  FUZZ_CHECK(after.coin_count == (coins_held ? before.coin_count : 0));
+  const int32_t held = before.coin_count < 0 ? 0 : before.coin_count > MaxCoins ? MaxCoins : before.coin_count;
+  FUZZ_CHECK(after.coin_count == (coins_held ? held : 0));
   FUZZ_CHECK(after.check_word == check_word_of(&after));
   FUZZ_CHECK(after.scores[9] == before.scores[9]);
 }

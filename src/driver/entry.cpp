@@ -11,7 +11,8 @@
 
 static volatile sig_atomic_t quit_signal = 0;
 
-// SIGINT and SIGTERM end the game like the window's close, so it still saves.
+// SIGINT, SIGTERM and SIGHUP (the terminal it was started from closed) end
+// the game like the window's close, so it still saves.
 static void on_quit_signal(int) { quit_signal = 1; }
 
 static void load_icon() {
@@ -63,6 +64,7 @@ int run_game(Uint32 video_flags) {
   open_video(video_flags, "BRAXEL-SDL");
   signal(SIGINT, on_quit_signal);
   signal(SIGTERM, on_quit_signal);
+  signal(SIGHUP, on_quit_signal);
 
   start_up();
   record_player_games();

@@ -1,12 +1,23 @@
 #include "driver/prefs_start.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/input.h"
 #include "prefs/file_block.h"
 #include "prefs/prefs.h"
+#include "prefs/record_lock.h"
+#include "prefs/record_merge.h"
 #include "stage/game_state.h"
+
+// The record as this game read it (or made it), and the coins it took from
+// it: the save merges against these.
+static struct {
+  Prefs record;
+  int coins;
+} read_at_start;
 
 // A new record in the zero block data: the default keys and options, and
 // the one coin a new player starts with.
@@ -15,7 +26,9 @@ static void take_defaults(unsigned char* data) {
   set_default_keys(prefs_record);
   apply_keys(prefs_record);
   set_default_options(prefs_record);
-  coins = 1;
+  read_at_start.record = *prefs_record;
+  read_at_start.coins = 0;
+  coins = 1;  // a gift of this game, saved as its gain
 }
 
 // A file too short for the record, or one that could not be read, is kept
@@ -44,6 +57,7 @@ void load_prefs() {
   unsigned char* data = load_file(PrefsFileName);
   if (data != nullptr && file_path(data)[0] != '\0' && file_length(data) >= PrefsSize) {
     prefs_record = reinterpret_cast<Prefs*>(data);
+    read_at_start.record = *prefs_record;
     // A record of zeros from an earlier version's broken-off first run, or
     // one the settings tool changed after that, has slots with no key.
     const int unset = fill_unset_keys(prefs_record);
@@ -51,7 +65,8 @@ void load_prefs() {
       fprintf(stderr, "%s: key slots with no key code (%d of %d) take their default keys.\n", PrefsFileName, unset,
               static_cast<int>(KeySlotCount));
     apply_keys(prefs_record);
-    coins = prefs_record->check_word == check_word_of(prefs_record) ? prefs_record->coin_count : 0;
+    coins = coins_of(prefs_record);
+    read_at_start.coins = coins;
     return;
   }
   // Something by that name that cannot be used: moved aside, or else left
@@ -73,4 +88,24 @@ void load_prefs() {
   }
   take_defaults(data);
   save_file(data);
+}
+
+int save_prefs() {
+  unsigned char* data = reinterpret_cast<unsigned char*>(prefs_record);
+  const bool has_file = file_path(data)[0] != '\0';
+  const int lock = has_file ? lock_record(PrefsFileName) : -1;
+  Prefs on_disk;
+  if (has_file && read_record(PrefsFileName, &on_disk)) {
+    merge_game_record(prefs_record, &read_at_start.record, &on_disk, coins - read_at_start.coins);
+  } else {
+    prefs_record->coin_count = coins;
+    prefs_record->check_word = check_word_of(prefs_record);
+  }
+  const int saved = save_file(data);
+  const int error = errno;
+  unlock_record(PrefsFileName, lock);
+  if (!saved)
+    printf("%s could not be written: %s\n", PrefsFileName,
+           has_file ? strerror(error) : "the game kept its record in memory only");
+  return saved;
 }

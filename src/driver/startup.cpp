@@ -90,7 +90,5 @@ void apply_options() {
 
 void shut_down() {
   save_game_under_way();
-  prefs_record->coin_count = coins;
-  prefs_record->check_word = check_word_of(prefs_record);
-  save_file(reinterpret_cast<unsigned char*>(prefs_record));
+  save_prefs();
 }

@@ -127,6 +127,7 @@ const char* const kept_globals[] = {
   "playback",             // driver: a replay being played puts its world in place itself
   "viewer",               // driver: the replay viewer's fast-forward key
   "prefs_record",         // prefs: the record read at start-up
+  "read_at_start",        // driver: that record as read, which the save at exit merges against
   "file_step_hook",       // prefs: a test seam of the file layer
   "start_of_process",     // the world's own start values, below
 };

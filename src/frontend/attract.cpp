@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/sound.h"
 #include "platform/sound_ids.h"
+#include "prefs/prefs.h"
 #include "render/numeric.h"
 #include "render/palette.h"
 #include "render/sprites.h"
@@ -146,7 +147,8 @@ static void coin_award(int n) {
               texture_table[n < CoinAwardFrame ? c.before : c.after]);
   if (n == CoinAwardFrame) {
     play_sound(SndToss);
-    coins++;
+    if (coins < MaxCoins)
+      coins++;
   }
   if (n == CoinAwardEnd)
     attract_state = AttractDemoEnd;

@@ -16,8 +16,22 @@ int (*file_step_hook)() = nullptr;
 
 namespace {
 
-// Whether the next step that changes a file fails (see file_step_hook).
-bool step_fails() { return file_step_hook != nullptr && file_step_hook() != 0; }
+// Whether the next step that changes a file fails (see file_step_hook), as
+// a broken disk would.
+bool step_fails() {
+  if (file_step_hook == nullptr || file_step_hook() == 0)
+    return false;
+  errno = EIO;
+  return true;
+}
+
+// Prints a failed save's message and returns 0, errno still telling why.
+int save_failed(const char* message) {
+  const int error = errno;
+  printf("%s", message);
+  errno = error;
+  return 0;
+}
 
 FILE* open_for_writing(const char* path, const char* mode) {
   if (step_fails())
@@ -110,14 +124,19 @@ bool replace_file(const char* temp, const char* target) {
 // temporary file can be made.
 int save_in_place(const char* path, const unsigned char* data, int32_t length) {
   FILE* f = open_for_writing(path, "wb");
-  if (f == nullptr) {
-    printf("Open Error.\r\n");
-    return 0;
+  if (f == nullptr)
+    return save_failed("Open Error.\r\n");
+  const bool written = write_all(f, data, length);
+  const int error = errno;
+  const bool closed = close_written(f);
+  if (!written) {
+    errno = error;
+    return save_failed("Write Error.\r\n");
   }
-  bool ok = write_all(f, data, length);
-  ok = close_written(f) && ok;
-  printf(ok ? "Write Succeed.\r\n" : "Write Error.\r\n");
-  return ok ? 1 : 0;
+  if (!closed)
+    return save_failed("Write Error.\r\n");
+  printf("Write Succeed.\r\n");
+  return 1;
 }
 
 // Whether anything, even a dangling link, has this name.
@@ -206,8 +225,8 @@ unsigned char* memory_block(int length) {
 int save_file(unsigned char* data) {
   const FileHeader* h = header_of(data);
   if (h->path[0] == '\0') {
-    printf("Open Error.\r\n");
-    return 0;
+    errno = ENOENT;
+    return save_failed("Open Error.\r\n");
   }
   char target[LongPathSize];
   real_target(h->path, target, sizeof target);
@@ -216,21 +235,16 @@ int save_file(unsigned char* data) {
   const bool existed = stat(target, &old_stat) == 0;
   if (existed) {
     FILE* probe = fopen(target, "r+b");
-    if (probe == nullptr) {
-      printf("Open Error.\r\n");
-      return 0;
-    }
+    if (probe == nullptr)
+      return save_failed("Open Error.\r\n");
     fclose(probe);
   }
   char temp[LongPathSize + 8];
   temp_name_beside(target, temp, sizeof temp);
   remove_file(temp);  // a stale one, or a link someone left in its place
   FILE* f = open_for_writing(temp, "wb");
-  if (f == nullptr && !existed) {
-    // A new file appears whole or not at all, never written in place.
-    printf("Open Error.\r\n");
-    return 0;
-  }
+  if (f == nullptr && !existed)  // a new file appears whole or not at all, never written in place
+    return save_failed("Open Error.\r\n");
   if (f == nullptr)
     return save_in_place(target, data, h->length);
 #ifndef _WIN32
@@ -241,9 +255,10 @@ int save_file(unsigned char* data) {
   ok = close_written(f) && ok;
   ok = ok && replace_file(temp, target);
   if (!ok) {
+    const int error = errno;
     remove_file(temp);
-    printf("Write Error.\r\n");
-    return 0;
+    errno = error;
+    return save_failed("Write Error.\r\n");
   }
   printf("Write Succeed.\r\n");
   return 1;

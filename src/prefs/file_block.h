@@ -16,7 +16,8 @@ unsigned char* load_file(const char* path);
 // there; "Create Error." (a block with no path) when the zeros cannot be
 // written.
 unsigned char* create_file(int length, const char* path);
-// Writes the block back to its path; 1 written, 0 failed. The file is replaced
+// Writes the block back to its path; 1 written, 0 failed (errno tells why;
+// ENOENT for a block with no file behind it). The file is replaced
 // as a whole (temporary file beside it, flushed, renamed over), so a failed or
 // broken-off write leaves the previous file as it was. A file the player may
 // not write is left alone ("Open Error."); a symbolic link stays a link to the

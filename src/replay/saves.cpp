@@ -7,6 +7,8 @@
 #include "driver/game_mode.h"
 #include "replay/record.h"
 #include "prefs/file_block.h"
+#include "prefs/prefs.h"
+#include "prefs/record_lock.h"
 
 namespace {
 
@@ -40,8 +42,12 @@ void end_game(int ending) {
     return;
   if (!save_recording(LastReplayFile))
     tell_unwritten(LastReplayFile);
+  // Under the record's lock, so that another game in the folder ending at the
+  // same moment compares with this one's best.replay, not the one before.
+  const int lock = lock_record(PrefsFileName);
   if (beats_best(finished_header()) && !save_recording(BestReplayFile))
     tell_unwritten(BestReplayFile);
+  unlock_record(PrefsFileName, lock);
 }
 
 }  // namespace

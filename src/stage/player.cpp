@@ -2,6 +2,7 @@
 
 #include "platform/sound.h"
 #include "platform/sound_ids.h"
+#include "prefs/prefs.h"
 #include "render/draw_queue.h"
 #include "render/numeric.h"
 #include "render/palette.h"
@@ -116,7 +117,7 @@ static void step_active(PlayerStep& s) {
   if (c == ContactCoin || c == ContactExtraLife) {
     if (c == ContactExtraLife)
       lives++;
-    else if (!s.demo)  // the demonstration leaves the saved coins alone
+    else if (!s.demo && coins < MaxCoins)  // the demonstration leaves the saved coins alone
       coins++;
     enter_phase(s, Recovering);
     play_sound_or_cut(SndItem, 0);

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 #include "game_process.h"
 #include "screen.h"
@@ -129,7 +131,43 @@ TEST_F(GameRunTest, AFolderWithoutAFileRunsOnDefaultsInMemory) {
   ASSERT_EQ(wait_for_exit(), 0);
   const std::string text = output();
   EXPECT_EQ(text.rfind("Open Error.\r\nOpen Error.\r\nbraxel.pref cannot be created here", 0), 0u) << text;
-  EXPECT_EQ(text.substr(text.size() - 13), "Open Error.\r\n");
+  const std::string end = "Open Error.\r\nbraxel.pref could not be written: the game kept its record in memory only\n";
+  EXPECT_EQ(text.substr(text.size() - end.size()), end);
+}
+
+// Closing the terminal the game was started from ends it as SIGTERM does:
+// the game under way goes to last.replay, the record is saved, exit 0.
+TEST_F(GameRunTest, AHangupSavesTheRecordAndTheGameUnderWay) {
+  ASSERT_TRUE(write_file_bytes("braxel.pref", record(5, 5 ^ 7000)));
+  start();
+  ASSERT_TRUE(wait_for_first_frame()) << printed();
+  ASSERT_NO_FATAL_FAILURE(press(SDLK_SPACE));  // the title screen
+  ASSERT_NO_FATAL_FAILURE(press(SDLK_SPACE));  // a new game
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  send_signal(SIGHUP);
+  ASSERT_EQ(wait_for_exit(), 0) << printed();
+  EXPECT_EQ(output().substr(output().size() - 16), "Write Succeed.\r\n");
+  EXPECT_GT(read_file_bytes("last.replay").size(), 0u);
+  EXPECT_EQ(word_at(read_file_bytes("braxel.pref"), 1568), 5);
+}
+
+// Keys and options the settings tool writes while the game runs, and the
+// coins and ranking another game in the folder saved meanwhile, are what
+// the file holds after this game's exit.
+TEST_F(GameRunTest, ChangesSavedWhileTheGameRunsSurviveItsExit) {
+  ASSERT_TRUE(write_file_bytes("braxel.pref", record(5, 5 ^ 7000)));
+  start();
+  ASSERT_TRUE(wait_for_first_frame()) << printed();
+  std::string changed = record(8, 8 ^ 9000);
+  set_word(changed, 0, 119);     // up: W
+  set_word(changed, 1536, 0);    // music off
+  set_word(changed, 1548, 1);    // smoothing on
+  set_word(changed, 1572, 9000);
+  set_word(changed, 1576, 7000);
+  ASSERT_TRUE(write_file_bytes("braxel.pref", changed));
+  send_signal(SIGTERM);
+  ASSERT_EQ(wait_for_exit(), 0) << printed();
+  EXPECT_TRUE(read_file_bytes("braxel.pref") == changed);
 }
 
 }  // namespace

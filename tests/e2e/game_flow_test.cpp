@@ -2,11 +2,13 @@
 // twice (title, then game), a bullet parked on the player's line takes all
 // three lives, the continue question runs out, the game ends, the ranking
 // takes the score and the after-game coin is awarded; Esc then ends the
-// program and "braxel.pref" is read back.
+// program and "braxel.pref" is read back. Another game in the same folder
+// ends while this one is played: both games' rows and coins are kept.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <thread>
@@ -63,6 +65,14 @@ TEST_F(GameFlowTest, AGameFromStartToTheRankingIsSavedWithItsDateAndTheCoinAward
   ASSERT_NO_FATAL_FAILURE(press(SDLK_SPACE));  // a new game
   std::this_thread::sleep_for(std::chrono::seconds(2));
   ASSERT_FALSE(centre_is(frame_colour)) << "no game under way";
+  // Meanwhile another game in the folder ends: its row and coins are saved.
+  std::string other = read_file_bytes("braxel.pref");
+  ASSERT_EQ(other.size(), static_cast<size_t>(RecordSize));
+  set_word(other, CoinCountAt, 7);
+  set_word(other, ScoresAt, 5);
+  memcpy(&other[DatesAt], "24/01/01", 9);
+  set_word(other, CheckWordAt, 7 ^ 5);
+  ASSERT_TRUE(write_file_bytes("braxel.pref", other));
 
   // Three falls, the continue question left to run out (20 s), the fade out:
   // then the bare frame of the coin award until the ranking picture comes.
@@ -76,11 +86,14 @@ TEST_F(GameFlowTest, AGameFromStartToTheRankingIsSavedWithItsDateAndTheCoinAward
   const int32_t best = word_at(bytes, ScoresAt);
   EXPECT_GT(best, 0);
   EXPECT_EQ(best % 10, 0);  // stage 0 and no continue taken
-  for (int k = 1; k <= 9; k++)
+  EXPECT_EQ(word_at(bytes, ScoresAt + 4), 5);  // the other game's row, below
+  for (int k = 2; k <= 9; k++)
     EXPECT_EQ(word_at(bytes, ScoresAt + 4 * k), 0) << "slot " << k;
   EXPECT_EQ(std::string(bytes.data() + DatesAt), today());
-  EXPECT_EQ(word_at(bytes, CoinCountAt), 2);  // the first run's coin and the award
-  EXPECT_EQ(word_at(bytes, CheckWordAt), 2 ^ best ^ word_at(bytes, ScoresAt + 36));
+  EXPECT_EQ(std::string(bytes.data() + DatesAt + 32), "24/01/01");
+  // The other game's coins, this first run's coin and the award.
+  EXPECT_EQ(word_at(bytes, CoinCountAt), 7 + 2);
+  EXPECT_EQ(word_at(bytes, CheckWordAt), 9 ^ best ^ word_at(bytes, ScoresAt + 36));
 }
 
 }  // namespace

@@ -208,7 +208,8 @@ TEST_F(PrefsStart, AFileThatCannotBeUsedIsNeverWrittenOver) {
     }
     EXPECT_TRUE(read_file_bytes(c.kept_as) == short_file);
     if (c.printed != nullptr) {
-      EXPECT_EQ(run.printed, c.printed);
+      EXPECT_EQ(run.printed,
+                std::string(c.printed) + "braxel.pref could not be written: the game kept its record in memory only\n");
       EXPECT_EQ(run.errors,
                 "braxel.pref cannot be used and cannot be moved aside; it is kept as it is and will not be saved "
                 "over (playing with the default settings).\n");

@@ -2,10 +2,16 @@
 // and a file that comes back with only the options and the six keys changed.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "temp_dir.h"
@@ -86,6 +92,31 @@ TEST_F(SettingsTool, RefusedAnswersArePassedOverAndOnlyTheOptionsAreWritten) {
       "1\n"                                 // confirmed
       "0\n";                                // keys unchanged
   expect_one_pass_saved(input, {"ＯＦＦ", "有効", "４倍", "自動"}, with_options(pref, 0, 1, 3, 1));
+}
+
+// The tool writes under the record's lock, after reading the file again: a
+// game that saved its coins and ranking meanwhile (here while holding the
+// lock) keeps them, and the answers are written beside them.
+TEST_F(SettingsTool, TheWriteWaitsForTheLockAndKeepsAGamesSaveMadeUnderIt) {
+  const std::string pref = played_pref();
+  ASSERT_TRUE(write_file_bytes("braxel.pref", pref));
+  const int lock = open("braxel.pref.lock", O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  std::string game_saved = pref;
+  set_word(game_saved, CoinsAt, 4322);
+  set_word(game_saved, ScoresAt, 123450);
+  set_word(game_saved, CheckAt, 4322 ^ 123450 ^ word_at(game_saved, ScoresAt + 36));
+  const std::string input = "0\n1\n2\n0\n1\n0\n";  // OFF, on, resolution 3, automatic; yes; keys kept
+  std::thread tool([&] {
+    expect_one_pass_saved(input, {"ＯＦＦ", "有効", "４倍", "自動"}, with_options(game_saved, 0, 1, 3, 1));
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(read_file_bytes("braxel.pref") == pref) << "written while the lock was held";
+  EXPECT_TRUE(write_file_bytes("braxel.pref", game_saved));
+  flock(lock, LOCK_UN);
+  close(lock);
+  tool.join();
 }
 
 TEST_F(SettingsTool, DecliningTheSummaryAsksAgainWithTheValuesJustEntered) {

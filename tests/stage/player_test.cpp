@@ -10,6 +10,7 @@
 #include "driver/game_mode.h"
 #include "driver/mode.h"
 #include "objects/actors.h"
+#include "prefs/prefs.h"
 #include "recorder.h"
 #include "render/texture.h"
 #include "stage/camera.h"
@@ -268,6 +269,22 @@ TEST_F(PlayerTest, ContinuePromptEndsOnNoOrAfterItsTime) {
   EXPECT_EQ(player_phase, FadingOut);
   EXPECT_EQ(coins, 1);
   EXPECT_EQ(lives, 0);
+}
+
+// A coin picked up with the most coins a player can hold is not counted:
+// the count never passes MaxCoins (nor overflows).
+TEST_F(PlayerTest, ACoinAtTheMostCoinsLeavesTheCountThere) {
+  for (const int before : {MaxCoins - 1, MaxCoins}) {
+    reset_stage_state();
+    take_control(0, 400);
+    player_phase = Active;
+    phase_ticks = 10;
+    coins = before;
+    player_contact = 5;  // a coin
+    run_player(1);
+    EXPECT_EQ(player_phase, Recovering);
+    EXPECT_EQ(coins, MaxCoins) << "from " << before;
+  }
 }
 
 TEST_F(PlayerTest, ItemsAndStageEndsReachThePlayerOnlyInControl) {

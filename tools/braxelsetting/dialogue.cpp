@@ -4,6 +4,8 @@
 #include "console.h"
 #include "prefs/file_block.h"
 #include "prefs/prefs.h"
+#include "prefs/record_lock.h"
+#include "prefs/record_merge.h"
 #include "texts.h"
 
 namespace {
@@ -101,7 +103,14 @@ void run_dialogue() {
   // Input that ends mid-dialogue leaves the file as it was.
   if (ask_options_until_confirmed(p) && ask_keys(p)) {
     console_print("%s", TextDone);
+    // A game that ended while the questions were asked saved its coins and
+    // ranking: they are kept, and the game's next save keeps these answers.
+    const int lock = lock_record(PrefsFileName);
+    Prefs on_disk;
+    if (read_record(PrefsFileName, &on_disk))
+      merge_settings_record(p, &on_disk);
     save_file(data);
+    unlock_record(PrefsFileName, lock);
   }
   free_file(data);
 }
