@@ -3,6 +3,7 @@
 // short plans against where each dangerous object will be.
 #include <cmath>
 
+#include "aim.h"
 #include "bots.h"
 #include "hunter_threats.h"
 #include "objects/actors.h"
@@ -39,16 +40,6 @@ const int hold_ticks[] = {3, 8, 16, Horizon};
 
 int target_slot = -1;
 int last_shot_button = 0;
-
-double clamp(double v, double lo, double hi) { return v < lo ? lo : v > hi ? hi : v; }
-
-double distance2d(const Vec3& a, const Vec3& b) {
-  return sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
-}
-
-Vec3 in_box(double x, double y) {
-  return {clamp(x, PlayerLeft, PlayerRight), clamp(y, PlayerTop, PlayerGround), PlayerDepth};
-}
 
 // The player's place after k ticks of a plan: direction (h, v) for hold ticks.
 Vec3 plan_position(int h, int v, int hold, int k) {
@@ -154,30 +145,6 @@ int choose_target() {
     }
   }
   return best;
-}
-
-// Where the player should stand so that a straight shot fired now meets the
-// target, and the tick of the meeting.
-Vec3 straight_aim(const Actor& a, const Vec3& step, double* meet) {
-  const double closing = ShotSpeed - step.z;
-  double k = closing > 1.0 ? (a.pos.z - (PlayerDepth + MuzzleDepth + ShotSpeed)) / closing : 0.0;
-  if (k < 0)
-    k = 0;
-  *meet = k;
-  const double x = a.pos.x + k * step.x;
-  const double y = a.pos.y + k * step.y;
-  const double n = k + 1.0;
-  const double px = x / (1.0 + ShotFanX * n);
-  const double py = ceiling_level != 0.0
-                        ? y - MuzzleDrop
-                        : (y - MuzzleDrop + PlayerGround * ShotFanY * n) / (1.0 + ShotFanY * n);
-  return in_box(px, py);
-}
-
-// Where the aim locks on to the target.
-Vec3 lock_aim(const Actor& a) {
-  return in_box(a.pos.x / a.pos.z * PlayerDepth / AimFactorX,
-                (a.pos.z - PlayerDepth + a.pos.y) / a.pos.z * PlayerDepth / AimFactorY);
 }
 
 // Where a coming pickup crosses the player's depth, when that is soon and

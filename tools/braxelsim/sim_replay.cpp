@@ -51,7 +51,7 @@ int never_over() { return 0; }
 
 }  // namespace
 
-int can_record(int bot) { return bot == BotNever || bot == BotHunter; }
+int can_record(int bot) { return bot == BotNever || bot == BotHunter || bot == BotPerson; }
 
 int record_game(const SimOptions* options, const char* path, FILE* out) {
   set_up_game(options);
