@@ -8,6 +8,7 @@
 #include "person_bot.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "aim.h"
@@ -42,11 +43,11 @@ struct Skill {
 // players learn to read motion ahead of it, newcomers chase where things are.
 const Skill skills[PersonSkills] = {
     // 340 ms, a key every 170 ms, judges 0.5 s ahead, aims 60 off, holds the button
-    {"novice", 20, 5, 10, 30, 0.0, 60.0, 16.0, 0.2, 12, 0.15, 0, 0},
+    {"novice", 20, 5, 10, 40, 0.5, 30.0, 16.0, 0.2, 12, 0.15, 0, 0},
     // 250 ms, a key every 120 ms, judges 0.7 s ahead, aims 35 off, taps 5 a second
-    {"average", 15, 4, 7, 40, 0.5, 35.0, 28.0, 0.1, 12, 0.4, 12, 1},
+    {"average", 16, 4, 8, 44, 0.6, 22.0, 24.0, 0.15, 12, 0.4, 12, 1},
     // 190 ms, a key every 85 ms, judges 0.9 s ahead, aims 18 off, taps 7 a second
-    {"expert", 11, 3, 5, 52, 0.85, 18.0, 40.0, 0.04, 10, 0.8, 8, 1},
+    {"expert", 11, 3, 5, 56, 0.9, 10.0, 40.0, 0.04, 10, 0.8, 8, 1},
 };
 
 // What the screen showed of a slot in one tick.
@@ -73,7 +74,7 @@ const Vec3 Home = {0.0, 300.0, PlayerDepth};
 Glimpse memory[Memory][ActorSlots];
 int ticks_seen = 0;
 int late[ActorSlots];       // this slot's occupant is one noticed late
-int noticed_age[ActorSlots];
+int noticed_birth[ActorSlots];  // glimpse count at which the occupant was age 0
 int noticed_type[ActorSlots];
 
 int skill_index = SkillAverage;
@@ -173,11 +174,12 @@ int believe(int slot, int lag, Belief* b) {
   *b = {slot, g.type, g.reaction, g.shape,
         {g.pos.x + lead * step.x, g.pos.y + lead * step.y, g.pos.z + lead * step.z}, step};
   // A new occupant: noticed in time, or (now and then) only late.
-  if (g.type != noticed_type[slot] || g.age < noticed_age[slot]) {
+  const int birth = ticks_seen - 1 - lag - g.age;
+  if (g.type != noticed_type[slot] || abs(birth - noticed_birth[slot]) > 2) {
     late[slot] = uniform() < skills[skill_index].late_chance;
     noticed_type[slot] = g.type;
+    noticed_birth[slot] = birth;
   }
-  noticed_age[slot] = g.age;
   return 1;
 }
 
@@ -266,8 +268,10 @@ Vec3 choose_goal(int* target_seen) {
     if (!shootable(b.reaction) || b.type == ItemCarrier || b.type == ArmSegment ||
         b.type == ChainSegment || b.pos.z < NearTarget || b.pos.z > FarTarget)
       continue;
+    // A boss first; what shrugs off shots only when nothing else is there.
     const double rank = b.pos.z - (is_boss(b.type) ? 100000.0 : 0.0) -
-                        (b.slot == aim_slot ? 300.0 : 0.0);
+                        (b.slot == aim_slot ? 300.0 : 0.0) +
+                        (b.reaction == ReactArmoured ? 4000.0 : 0.0);
     if (best == nullptr || rank < best_rank) {
       best = &beliefs[i];
       best_rank = rank;
@@ -372,7 +376,7 @@ void person_configure(int skill, unsigned seed) {
 void person_reset() {
   memset(memory, 0, sizeof memory);
   memset(late, 0, sizeof late);
-  memset(noticed_age, 0, sizeof noticed_age);
+  memset(noticed_birth, 0, sizeof noticed_birth);
   memset(noticed_type, 0, sizeof noticed_type);
   ticks_seen = 0;
   // Mixed so that neighbouring seeds start far apart; never zero.
