@@ -288,8 +288,11 @@ Vec3 choose_goal(int* target_seen) {
     Actor seen = {};
     seen.type = best->type;
     seen.pos = best->pos;
+    // What takes a lock is steered onto with the aim (the lock marker shows
+    // when it holds); the rest is met with a straight shot.
     double meet = 0;
-    const Vec3 line = straight_aim(seen, best->step, &meet);
+    const Vec3 line =
+        best->reaction == ReactTarget ? lock_aim(seen) : straight_aim(seen, best->step, &meet);
     goal = in_box(line.x + aim_miss.x, line.y + aim_miss.y);
   }
   if (!s.chases_items || (best != nullptr && is_boss(best->type)))
