@@ -17,6 +17,18 @@ double distance2d(const Vec3& a, const Vec3& b) {
   return sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
 }
 
+Vec3 plan_position(int h, int v, int hold, int k) {
+  const double step = (h != 0 && v != 0) ? PlayerMove : PlayerMove * StraightFactor;
+  const int moving = k < hold ? k : hold;
+  return in_box(player_pos.x + h * step * moving, player_pos.y + v * step * moving);
+}
+
+Vec3 dash_position(int k) {
+  const int out = k < DashForwardTicks ? k : DashForwardTicks;
+  const int back = k > DashForwardTicks ? k - DashForwardTicks : 0;
+  return {player_pos.x, PlayerGround, PlayerDepth + DashForwardStep * out - DashBackStep * back};
+}
+
 Vec3 straight_aim(const Actor& a, const Vec3& step, double* meet) {
   const double closing = ShotSpeed - step.z;
   double k = closing > 1.0 ? (a.pos.z - (PlayerDepth + MuzzleDepth + ShotSpeed)) / closing : 0.0;

@@ -3,15 +3,23 @@
 #include <algorithm>
 
 #include "driver/mode.h"
-#include "render/draw_queue.h"
+#include "sim_replay.h"
 #include "sim_run.h"
 #include "stage/game_state.h"
 #include "stage/player.h"
-#include "stage_watch.h"
 
 namespace {
 
 StageOutcome outcomes[PersonSkills][MaxCurveRuns][ScheduleStages];
+int prompts = 0;  // continue prompts in this game, each answered "Yes" while a coin is left
+
+// The play tick, counting the continue prompts it opens.
+int counting_tick() {
+  const int was_prompting = player_phase == ContinuePrompt;
+  const int mode = play_tick();
+  prompts += player_phase == ContinuePrompt && !was_prompting;
+  return mode;
+}
 
 // The q-quantile of n sorted values, between neighbours.
 double quantile(const double* sorted, int n, double q) {
@@ -63,28 +71,14 @@ int play_curve_game(int skill, unsigned seed, const CurveOptions* o,
   set_up_game(&start);
   coins = o->continues;
   int ticks = 0;
-  int prompts = 0;  // each one answered "Yes" while a coin is left
+  prompts = 0;
   for (;;) {
     StageOutcome& r = out[stage];
     r.reached = 1;
     r.reached_first = prompts == 0;
-    SimReport report = {};
-    report.stage = stage;
-    report.bot = BotPerson;
-    report.start_difficulty = difficulty;
-    report.start_lives = lives;
-    watch_start(&report);
-    int changed = 0;
-    while (!changed && ticks < o->max_ticks) {
-      watch_before_tick();
-      const int was_prompting = player_phase == ContinuePrompt;
-      play_tick();
-      prompts += player_phase == ContinuePrompt && !was_prompting;
-      flush_draw_queue(-1);
-      ticks++;
-      changed = watch_after_tick(&report);
-    }
-    watch_finish(&report);
+    SimReport report;
+    const int changed = play_watched_stage(BotPerson, counting_tick, nullptr, o->max_ticks,
+                                           &ticks, &report);
     r.lives_lost = report.lives_lost;
     r.boss_met = report.bosses_seen > 0;
     r.boss_destroyed = report.bosses_destroyed > 0;

@@ -16,8 +16,6 @@ namespace {
 
 // The player's box, speeds and dash, its shots and the aim are the game's
 // own (player.h, shots.h, upkeep.h).
-const double StraightStep = PlayerMove * StraightFactor;
-const double DiagonalStep = PlayerMove;
 const double HomeX = 0.0;
 const double HomeY = 300.0;
 
@@ -40,20 +38,6 @@ const int hold_ticks[] = {3, 8, 16, Horizon};
 
 int target_slot = -1;
 int last_shot_button = 0;
-
-// The player's place after k ticks of a plan: direction (h, v) for hold ticks.
-Vec3 plan_position(int h, int v, int hold, int k) {
-  const double step = (h != 0 && v != 0) ? DiagonalStep : StraightStep;
-  const int moving = k < hold ? k : hold;
-  return in_box(player_pos.x + h * step * moving, player_pos.y + v * step * moving);
-}
-
-// A dash runs out in depth for 40 ticks and comes back over 20.
-Vec3 dash_position(int k) {
-  const int out = k < DashForwardTicks ? k : DashForwardTicks;
-  const int back = k > DashForwardTicks ? k - DashForwardTicks : 0;
-  return {player_pos.x, PlayerGround, PlayerDepth + DashForwardStep * out - DashBackStep * back};
-}
 
 // The smallest clearance over the look-ahead; ticks in which contacts do not
 // count (still recovering) are skipped, and projectiles during a dash.

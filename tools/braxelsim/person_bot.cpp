@@ -228,18 +228,6 @@ void form_beliefs(int lag) {
   }
 }
 
-Vec3 walk(int h, int v, int held, int k) {
-  const double step = (h != 0 && v != 0) ? PlayerMove : PlayerMove * StraightFactor;
-  const int moving = k < held ? k : held;
-  return in_box(player_pos.x + h * step * moving, player_pos.y + v * step * moving);
-}
-
-Vec3 dash_at(int k) {
-  const int out = k < DashForwardTicks ? k : DashForwardTicks;
-  const int back = k > DashForwardTicks ? k - DashForwardTicks : 0;
-  return {player_pos.x, PlayerGround, PlayerDepth + DashForwardStep * out - DashBackStep * back};
-}
-
 // The least room left to any believed danger over the foresight.
 double room(int h, int v, int held, int dash) {
   double least = 1e9;
@@ -248,7 +236,7 @@ double room(int h, int v, int held, int dash) {
     if (dash && t.projectile)
       continue;
     for (int k = t.first; k <= t.last; k += 2) {
-      const Vec3 p = dash && k <= DashTicks ? dash_at(k) : walk(h, v, held, k);
+      const Vec3 p = dash && k <= DashTicks ? dash_position(k) : plan_position(h, v, held, k);
       const double c = clearance(t, p, k);
       if (c < least)
         least = c;
@@ -329,7 +317,7 @@ void decide(const Vec3& goal) {
         continue;
       const double r = fmin(room(d[0], d[1], h, 0), s.margin);
       // Keeping the keys it holds is a little easier than changing them.
-      const double cost = distance2d(walk(d[0], d[1], h, 2 * s.hold), goal) +
+      const double cost = distance2d(plan_position(d[0], d[1], h, 2 * s.hold), goal) +
                           (d[0] == keys_h && d[1] == keys_v ? 0.0 : 6.0);
       if (r > best_room + 1e-9 || (r > best_room - 1e-9 && cost < best_cost)) {
         best_room = r;
