@@ -36,7 +36,7 @@ const Edit edits[] = {
     {0, "BigObstacle      look=Boulder", "BigObstacle      look=0", "look", "slot 0 holds no picture", 1},
     {1, "param1=BrownBallPost", "param1=Boulder", "param1", "not a name or a whole number", 1},
     {1, "param1=BrownBallPost", "param1=7", "param1", "no object model has code 7", 1},
-    {3, "aux=900,0,300 interval=20 lifetime=100", "aux=900,-1,300 interval=20 lifetime=100", "aux", "scatter in y", 1},
+    {3, "aux=900,0,300 interval=50 lifetime=50", "aux=900,-1,300 interval=50 lifetime=50", "aux", "scatter in y", 1},
     {3, "ScatterSpawner   look=LooseSegment param1=LoosePod pos=0,200,4800 vel=0,0,-18",
      "AimedSpawner     look=LooseSegment param1=LoosePod pos=0,200,4800 vel=0,0,32", "vel", "must not be 32", 1},
     {6, "ChainSpawner     pos=", "ChainHead        pos=", "type", "made by the game", 1},

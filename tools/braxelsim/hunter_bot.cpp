@@ -3,6 +3,7 @@
 // short plans against where each dangerous object will be.
 #include <cmath>
 
+#include "aim.h"
 #include "bots.h"
 #include "hunter_threats.h"
 #include "objects/actors.h"
@@ -15,8 +16,6 @@ namespace {
 
 // The player's box, speeds and dash, its shots and the aim are the game's
 // own (player.h, shots.h, upkeep.h).
-const double StraightStep = PlayerMove * StraightFactor;
-const double DiagonalStep = PlayerMove;
 const double HomeX = 0.0;
 const double HomeY = 300.0;
 
@@ -39,30 +38,6 @@ const int hold_ticks[] = {3, 8, 16, Horizon};
 
 int target_slot = -1;
 int last_shot_button = 0;
-
-double clamp(double v, double lo, double hi) { return v < lo ? lo : v > hi ? hi : v; }
-
-double distance2d(const Vec3& a, const Vec3& b) {
-  return sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
-}
-
-Vec3 in_box(double x, double y) {
-  return {clamp(x, PlayerLeft, PlayerRight), clamp(y, PlayerTop, PlayerGround), PlayerDepth};
-}
-
-// The player's place after k ticks of a plan: direction (h, v) for hold ticks.
-Vec3 plan_position(int h, int v, int hold, int k) {
-  const double step = (h != 0 && v != 0) ? DiagonalStep : StraightStep;
-  const int moving = k < hold ? k : hold;
-  return in_box(player_pos.x + h * step * moving, player_pos.y + v * step * moving);
-}
-
-// A dash runs out in depth for 40 ticks and comes back over 20.
-Vec3 dash_position(int k) {
-  const int out = k < DashForwardTicks ? k : DashForwardTicks;
-  const int back = k > DashForwardTicks ? k - DashForwardTicks : 0;
-  return {player_pos.x, PlayerGround, PlayerDepth + DashForwardStep * out - DashBackStep * back};
-}
 
 // The smallest clearance over the look-ahead; ticks in which contacts do not
 // count (still recovering) are skipped, and projectiles during a dash.
@@ -154,30 +129,6 @@ int choose_target() {
     }
   }
   return best;
-}
-
-// Where the player should stand so that a straight shot fired now meets the
-// target, and the tick of the meeting.
-Vec3 straight_aim(const Actor& a, const Vec3& step, double* meet) {
-  const double closing = ShotSpeed - step.z;
-  double k = closing > 1.0 ? (a.pos.z - (PlayerDepth + MuzzleDepth + ShotSpeed)) / closing : 0.0;
-  if (k < 0)
-    k = 0;
-  *meet = k;
-  const double x = a.pos.x + k * step.x;
-  const double y = a.pos.y + k * step.y;
-  const double n = k + 1.0;
-  const double px = x / (1.0 + ShotFanX * n);
-  const double py = ceiling_level != 0.0
-                        ? y - MuzzleDrop
-                        : (y - MuzzleDrop + PlayerGround * ShotFanY * n) / (1.0 + ShotFanY * n);
-  return in_box(px, py);
-}
-
-// Where the aim locks on to the target.
-Vec3 lock_aim(const Actor& a) {
-  return in_box(a.pos.x / a.pos.z * PlayerDepth / AimFactorX,
-                (a.pos.z - PlayerDepth + a.pos.y) / a.pos.z * PlayerDepth / AimFactorY);
 }
 
 // Where a coming pickup crosses the player's depth, when that is soon and

@@ -3,14 +3,18 @@
 //
 //   braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]
 //             [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]
-//             [--record FILE | --replay FILE]
+//             [--record FILE | --replay FILE] [--skill novice|average|expert] [--seed N]
+//   braxelsim --curve [--runs N] [--continues N] [--picture FILE] [--difficulty D]
+//             [--max-ticks T] [--schedule FILE|builtin]
 //   braxelsim --soak SEED [--soak-count N] [--soak-data FILE] [--stage N|all]
 //             [--bot ...|all] [--difficulty D] [--lives N] [--max-ticks T]
 //   braxelsim --help
 //
 // --record plays one whole game (from --stage, 0 by default, with the never
 // or hunter bot) and writes its replay; --replay plays a replay file again
-// and compares (sim_replay.h).
+// and compares (sim_replay.h). --bot person plays as a person would, at
+// the skill and with the seed given (person_bot.h); --curve plays whole games
+// with it at each skill and prints the difficulty curve and draws it (curve.h).
 // Without --schedule the timetable is read as the game reads it, from
 // resources/stgseq.data under the working folder. Every run starts from a
 // world reset to its start, so every line is what a run of that stage alone
@@ -24,6 +28,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "curve.h"
+#include "curve_chart.h"
+#include "person_bot.h"
 #include "sim_replay.h"
 #include "sim_report.h"
 #include "sim_run.h"
@@ -36,6 +43,9 @@ namespace {
 const int AllRuns = -1;
 const int DefaultLives = 999;
 const int DefaultMaxTicks = 40000;
+const int DefaultCurveRuns = 20;
+const int DefaultContinues = 3;
+const int DefaultCurveTicks = 400000;  // a whole game, every boss let go
 
 struct CommandLine {
   int stage = AllRuns;
@@ -51,13 +61,23 @@ struct CommandLine {
   const char* soak_data = nullptr;
   const char* record = nullptr;
   const char* replay = nullptr;
+  int skill = SkillAverage;
+  int seed = 1;
+  int curve = 0;
+  int runs = DefaultCurveRuns;
+  int continues = DefaultContinues;
+  int set_max_ticks = 0;
+  const char* picture = "difficulty.png";
 };
 
 void usage(FILE* out) {
   fprintf(out,
           "usage: braxelsim [--stage N|all] [--bot never|hunter|demo|all] [--difficulty D]\n"
           "                 [--lives N] [--max-ticks T] [--schedule FILE|builtin] [--events]\n"
-          "                 [--record FILE (with --bot never|hunter) | --replay FILE]\n"
+          "                 [--record FILE (with --bot never|hunter|person) | --replay FILE]\n"
+          "                 [--skill novice|average|expert] [--seed N] (for --bot person)\n"
+          "       braxelsim --curve [--runs N] [--continues N] [--picture FILE] [--difficulty D]\n"
+          "                 [--max-ticks T] [--schedule FILE|builtin]\n"
           "       braxelsim --soak SEED [--soak-count N] [--soak-data FILE] [--stage ...] [--bot ...]\n"
           "                 [--difficulty D] [--lives N] [--max-ticks T]\n");
 }
@@ -76,6 +96,10 @@ int parse(int argc, char** argv, CommandLine* cl) {
     const char* opt = argv[i];
     if (strcmp(opt, "--events") == 0) {
       cl->events = 1;
+      continue;
+    }
+    if (strcmp(opt, "--curve") == 0) {
+      cl->curve = 1;
       continue;
     }
     if (i + 1 >= argc)
@@ -99,6 +123,21 @@ int parse(int argc, char** argv, CommandLine* cl) {
     } else if (strcmp(opt, "--max-ticks") == 0) {
       if (!whole_number(value, 1, 10000000, &cl->max_ticks))
         return 0;
+      cl->set_max_ticks = 1;
+    } else if (strcmp(opt, "--skill") == 0) {
+      if ((cl->skill = skill_from_name(value)) < 0)
+        return 0;
+    } else if (strcmp(opt, "--seed") == 0) {
+      if (!whole_number(value, 0, INT_MAX, &cl->seed))
+        return 0;
+    } else if (strcmp(opt, "--runs") == 0) {
+      if (!whole_number(value, 1, MaxCurveRuns, &cl->runs))
+        return 0;
+    } else if (strcmp(opt, "--continues") == 0) {
+      if (!whole_number(value, 0, 9, &cl->continues))
+        return 0;
+    } else if (strcmp(opt, "--picture") == 0) {
+      cl->picture = value;
     } else if (strcmp(opt, "--schedule") == 0) {
       cl->schedule = value;
     } else if (strcmp(opt, "--soak") == 0) {
@@ -117,7 +156,9 @@ int parse(int argc, char** argv, CommandLine* cl) {
       return 0;
     }
   }
-  if (cl->soak_seed >= 0 && (cl->record != nullptr || cl->replay != nullptr))
+  if (cl->soak_seed >= 0 && (cl->record != nullptr || cl->replay != nullptr || cl->curve))
+    return 0;
+  if (cl->curve && (cl->record != nullptr || cl->replay != nullptr))
     return 0;
   return !(cl->record != nullptr && (cl->replay != nullptr || !can_record(cl->bot)));
 }
@@ -145,6 +186,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   prepare_simulation();
+  person_configure(cl.skill, static_cast<unsigned>(cl.seed));
   const SimOptions options = {0, 0, cl.set_difficulty, cl.difficulty, cl.lives, cl.max_ticks};
   if (cl.soak_seed >= 0) {
     const SoakOptions soak = {cl.soak_seed, cl.soak_count, cl.stage, cl.bot, &options, cl.soak_data};
@@ -172,9 +214,20 @@ int main(int argc, char** argv) {
   printf("# timetable: %s\n", source);
   if (cl.events)
     watch_events(stdout);
-  print_report_head(stdout);
+  if (!cl.curve)
+    print_report_head(stdout);
   int code = 0;
-  if (cl.replay != nullptr) {
+  if (cl.curve) {
+    const CurveOptions curve_options = {cl.runs, cl.continues, cl.set_difficulty, cl.difficulty,
+                                        cl.set_max_ticks ? cl.max_ticks : DefaultCurveTicks};
+    static Curve curve;
+    measure_curve(&curve_options, &curve);
+    print_curve(stdout, &curve_options, &curve);
+    if (!draw_curve_chart(&curve, cl.picture)) {
+      fprintf(stderr, "braxelsim: cannot write the picture %s\n", cl.picture);
+      code = 1;
+    }
+  } else if (cl.replay != nullptr) {
     code = replay_game(stdout);
   } else if (cl.record != nullptr) {
     const SimOptions recording = {cl.stage == AllRuns ? 0 : cl.stage, cl.bot, cl.set_difficulty,

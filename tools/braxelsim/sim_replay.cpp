@@ -21,37 +21,44 @@ int recorded_tick() {
   return play_tick_unpaused();
 }
 
+int never_over() { return 0; }
+
 // Plays with tick until the game is over, it reports the end (over), or
 // max_ticks have run; a report line for each stage on the way.
 void play_stages(int bot, int (*tick)(), int (*over)(), int max_ticks, FILE* out) {
   int ticks = 0;
   for (;;) {
-    SimReport report = {};
-    report.stage = stage;
-    report.bot = bot;
-    report.start_difficulty = difficulty;
-    report.start_lives = lives;
-    watch_start(&report);
-    int changed = 0;
-    while (!changed && ticks < max_ticks && !over()) {
-      watch_before_tick();
-      tick();
-      flush_draw_queue(-1);
-      ticks++;
-      changed = watch_after_tick(&report);
-    }
-    watch_finish(&report);
+    SimReport report;
+    const int changed = play_watched_stage(bot, tick, over, max_ticks, &ticks, &report);
     print_report(out, &report);
     if (!changed || stage_tick == -1)
       return;
   }
 }
 
-int never_over() { return 0; }
-
 }  // namespace
 
-int can_record(int bot) { return bot == BotNever || bot == BotHunter; }
+int play_watched_stage(int bot, int (*tick)(), int (*over)(), int max_ticks, int* ticks,
+                       SimReport* report) {
+  *report = SimReport{};
+  report->stage = stage;
+  report->bot = bot;
+  report->start_difficulty = difficulty;
+  report->start_lives = lives;
+  watch_start(report);
+  int changed = 0;
+  while (!changed && *ticks < max_ticks && !(over != nullptr && over())) {
+    watch_before_tick();
+    tick();
+    flush_draw_queue(-1);
+    ++*ticks;
+    changed = watch_after_tick(report);
+  }
+  watch_finish(report);
+  return changed;
+}
+
+int can_record(int bot) { return bot == BotNever || bot == BotHunter || bot == BotPerson; }
 
 int record_game(const SimOptions* options, const char* path, FILE* out) {
   set_up_game(options);

@@ -6,6 +6,12 @@
 
 #include "sim_run.h"
 
+// Plays on from the current stage of a game in progress with tick until the
+// stage changes, the game is over, over() says so (none: 0) or *ticks (the
+// ticks of the whole game, counted on) reaches max_ticks, and fills the
+// stage's report. Returns 1 when the stage changed or the game ended.
+int play_watched_stage(int bot, int (*tick)(), int (*over)(), int max_ticks, int* ticks,
+                       SimReport* report);
 // The bots whose games can be recorded: those that play the play tick.
 int can_record(int bot);
 // Plays one game from options->stage with the bot, from a world reset,

@@ -11,16 +11,16 @@ int is_boss_type(int type) {
   return 0;
 }
 
-static const char* const bot_names[BotReplay + 1] = {"never", "hunter", "demo", "replay"};
+static const char* const bot_names[BotPerson + 1] = {"never", "hunter", "demo", "replay", "person"};
 
 static const char* const ending_names[] = {"cue", "wreck", "boss", "gameover", "timeout",
                                            "unknown"};
 
-const char* bot_name(int bot) { return bot >= 0 && bot <= BotReplay ? bot_names[bot] : "?"; }
+const char* bot_name(int bot) { return bot >= 0 && bot <= BotPerson ? bot_names[bot] : "?"; }
 
 int bot_from_name(const char* name) {
-  for (int b = 0; b < BotKinds; b++)
-    if (strcmp(name, bot_names[b]) == 0)
+  for (int b = 0; b <= BotPerson; b++)
+    if (b != BotReplay && strcmp(name, bot_names[b]) == 0)
       return b;
   return -1;
 }

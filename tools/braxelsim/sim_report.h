@@ -4,8 +4,9 @@
 
 #include "objects/actors.h"
 
-enum BotKind { BotNever = 0, BotHunter = 1, BotDemo = 2, BotReplay = 3 };
-// The bots; BotReplay names the controls a replay file recorded.
+enum BotKind { BotNever = 0, BotHunter = 1, BotDemo = 2, BotReplay = 3, BotPerson = 4 };
+// The bots of the sweep ("--bot all"); BotReplay names the controls a replay
+// file recorded; the person (person_bot.h) plays only when named.
 const int BotKinds = 3;
 
 // How the stage ended.

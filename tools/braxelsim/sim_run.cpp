@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "bots.h"
+#include "person_bot.h"
 #include "driver/mode.h"
 #include "driver/world.h"
 #include "objects/actors.h"
@@ -53,6 +54,7 @@ static int idle_for(int ticks_left) {
 static ControlSource source_of(int bot) {
   switch (bot) {
     case BotHunter: return hunter_controls;
+    case BotPerson: return person_controls;
     default: return never_controls;  // the demonstration moves by itself
   }
 }
@@ -65,6 +67,7 @@ void set_up_game(const SimOptions* options) {
   lives = options->lives;
   coins = 0;
   hunter_reset();
+  person_reset();
   set_control_source(source_of(options->bot));
 }
 
@@ -97,9 +100,7 @@ long long run_sweep(int stage, int bot, const SimOptions* base, FILE* out) {
   for (int s = 0; s < ScheduleStages; s++) {
     if (stage >= 0 && s != stage)
       continue;
-    for (int b = 0; b < BotKinds; b++) {
-      if (bot >= 0 && b != bot)
-        continue;
+    for (int b = bot >= 0 ? bot : 0; b < (bot >= 0 ? bot + 1 : BotKinds); b++) {
       SimOptions options = *base;
       options.stage = s;
       options.bot = b;
