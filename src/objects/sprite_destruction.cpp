@@ -18,7 +18,6 @@ const double ArmBossRemainsLevel = 352.0;
 const int ArmBossRemainsLook = 106;
 const int SmallBurstLook = 60;
 const int LargeBurstLook = 64;
-// A fallen tall figure lies this wide for its height.
 const double FallenWidth = 0.8;
 const double GroundLevel = 480.0;
 
