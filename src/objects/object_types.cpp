@@ -48,19 +48,23 @@ constexpr bool rows_numbered_in_order() {
 }
 static_assert(rows_numbered_in_order(), "the type rows are numbered 1, 2, 3... in order");
 
-// A row's step is one of its own kind, and only controllers are never destroyed.
-constexpr bool steps_fit_kinds() {
-  for (const ObjectTypeRow& row : object_type_table) {
-    if ((row.step.figure != nullptr && row.kind != KindModel) ||
-        (row.step.sprite != nullptr && row.kind != KindSprite) ||
-        (row.step.controller != nullptr && row.kind != KindController))
-      return false;
-    if ((row.destruction == nullptr) != (row.kind == KindController))
-      return false;
-  }
-  return true;
-}
-static_assert(steps_fit_kinds(), "a type row names a step or destruction of another kind");
+// A row's step is one of its own kind, and only controllers are never
+// destroyed. Told by the overloads, without comparing addresses, which a
+// sanitizing build does not take for constants.
+constexpr int step_kind(FigureStep) { return KindModel; }
+constexpr int step_kind(SpriteStep) { return KindSprite; }
+constexpr int step_kind(ControllerStep) { return KindController; }
+constexpr int step_kind(std::nullptr_t) { return -1; }
+constexpr bool names_destruction(const DestructionRow&) { return true; }
+constexpr bool names_destruction(std::nullptr_t) { return false; }
+
+#define BRAXEL_TYPE_CHECK(number, name, kind, shape, reaction, hp, size, age_rule, step, destruction, role, look, flags) \
+  static_assert(step_kind(step) == -1 || step_kind(step) == kind, #name ": a step of another kind");             \
+  static_assert(names_destruction(destruction) == (kind != KindController), #name ": sprites and figures name destruction steps, controllers none");
+
+BRAXEL_OBJECT_TYPES(BRAXEL_TYPE_CHECK)
+
+#undef BRAXEL_TYPE_CHECK
 
 }  // namespace
 
