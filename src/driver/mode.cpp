@@ -185,7 +185,7 @@ static void gameplay_tick(int demo) {
   follow_camera(stage_tick);
   update_player_shots(stage_tick);
   update_actors(stage_tick);
-  update_effects(stage_tick);
+  update_effects();
   run_schedule(stage_tick);
 }
 

@@ -1,10 +1,11 @@
 // The 64 actor slots: the record every moving thing uses, spawning, and the
 // dispatcher that runs each live slot once per gameplay tick.
 #pragma once
+#include "objects/type_list.h"
 #include "render/vec.h"
 
 struct Actor {
-  int type;        // object type 1..58; 0 marks a free slot
+  int type;        // ObjectType, 1..LastObjectType; 0 marks a free slot
   int look;        // model code, base texture slot, or a controller's parameter
   int age;         // ticks lived; negative delays the object
   int phase;       // sub-state; a controller's age for what it spawns
@@ -22,82 +23,6 @@ struct Actor {
 };
 
 const int ActorSlots = 64;
-// The largest object type with a row of its own.
-const int LastObjectType = 58;
-
-enum ActorKind { KindModel = 0, KindSprite = 1, KindController = 2 };
-
-enum Reaction {
-  ReactNone = 0,
-  ReactTarget = 1,
-  ReactArmoured = 2,
-  ReactHardTarget = 3,
-  ReactShield = 4,
-  ReactProjectile = 5,
-  ReactPickup = 6
-};
-
-enum ObjectType {
-  NoObject = 0,
-  TallFigure = 1,
-  ArmouredTallFigure = 2,
-  Figure = 3,
-  ArmouredFigure = 4,
-  SpinningFigure = 5,
-  Obstacle = 6,
-  ShieldObstacle = 7,
-  BigObstacle = 8,
-  ArmouredObstacle = 9,
-  Bullet = 10,
-  SpinBullet = 11,
-  TrailBullet = 12,
-  BurstBomb = 13,
-  ItemCarrier = 14,
-  Swooper = 15,
-  FlappingSwooper = 16,
-  WaveFlyer = 17,
-  Gunship = 18,
-  Diver = 19,
-  StillSprite = 20,
-  Drifter = 21,
-  Hoverer = 22,
-  ArmouredCarrier = 23,
-  Mothership = 24,
-  Satellite = 25,
-  Bobber = 26,
-  Sweeper = 27,
-  Weaver = 28,
-  TetheredFigure = 29,
-  Fortress = 30,
-  Hopper = 31,
-  Lunger = 32,
-  GhostDrifter = 33,
-  LooseSegment = 34,
-  Floater = 35,
-  PlainSprite36 = 36,  // no behaviour of its own
-  ArmSegment = 37,
-  ArmBoss = 38,
-  PlainSprite39 = 39,  // no behaviour of its own
-  ChainSpawner = 40,
-  ChainSegment = 41,
-  ChainHead = 42,
-  TrailBoss = 43,
-  Mover = 44,
-  SmallMover = 45,
-  Wreck = 46,
-  ExtraLife = 47,
-  Coin = 48,
-  Spawner = 49,
-  ScatterSpawner = 50,
-  ScatterSpawnerAlt = 51,  // the same behaviour as 50
-  AimedSpawner = 52,
-  CeilingCue = 53,
-  SoundCue = 54,
-  StageEndCue = 55,
-  ContactCue = 56,
-  MusicCue = 57,
-  MusicCommandCue = 58
-};
 
 extern Actor actors[ActorSlots];
 extern int next_slot_hint;      // the slot after the one taken last, not wrapped

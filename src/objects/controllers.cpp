@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "objects/actors.h"
+#include "objects/object_types.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "platform/sound_ids.h"
@@ -22,10 +23,6 @@ const double AimLead = 0.0625;
 const double MarkerSize = 100.0;
 const char ResourceFolder[] = "resources/";
 
-// One controller's action for the age it had at the start of its tick;
-// returns the type it goes on as (0 ends it).
-typedef int (*ControllerAction)(Actor* a, int a0);
-
 // random_signed() remainder the whole part of extent + 1: an offset strictly
 // inside plus or minus that whole part. A divisor of 0 gives no offset, but
 // the number is drawn all the same so that the sequence stays the same.
@@ -40,7 +37,9 @@ void scatter_depth_and_height(Vec3* v, const Vec3* aux) {
   v->z += random_offset(aux->z);
 }
 
-int chain_spawner(Actor* a, int a0) {
+}  // namespace
+
+int step_chain_spawner(Actor* a, int a0) {
   if (!on_period(a0, a->interval))
     return a->type;
   const int n = spawn_actor(a0 == 0 ? ChainHead : ChainSegment, 1, 0, &a->pos, &a->vel, &a->aux);
@@ -51,13 +50,13 @@ int chain_spawner(Actor* a, int a0) {
   return a->type;
 }
 
-int spawner(Actor* a, int a0) {
+int step_spawner(Actor* a, int a0) {
   if (on_period(a0, a->interval))
     spawn_actor(a->look, a->param1, a->phase, &a->pos, &a->vel, &a->aux);
   return a->type;
 }
 
-int scatter_spawner(Actor* a, int a0) {
+int step_scatter_spawner(Actor* a, int a0) {
   if (!on_period(a0, a->interval))
     return a->type;
   Vec3 v = a->pos;
@@ -69,7 +68,7 @@ int scatter_spawner(Actor* a, int a0) {
 
 // Places the new actor ahead of where the player is heading; with the road
 // moving as fast as the actor there is no lead to take.
-int aimed_spawner(Actor* a, int a0) {
+int step_aimed_spawner(Actor* a, int a0) {
   if (!on_period(a0, a->interval))
     return a->type;
   Vec3 v = a->pos;
@@ -81,7 +80,7 @@ int aimed_spawner(Actor* a, int a0) {
   return a->type;
 }
 
-int ceiling_cue(Actor* a, int a0) {
+int step_ceiling_cue(Actor* a, int a0) {
   const long long closing_from = static_cast<long long>(a->lifetime) - CeilingTravel;
   if (a0 <= CeilingTravel)
     ceiling_level = a0;
@@ -92,13 +91,13 @@ int ceiling_cue(Actor* a, int a0) {
   return a->type;
 }
 
-int sound_cue(Actor* a, int) {
+int step_sound_cue(Actor* a, int) {
   if (a->look >= 0 && a->look < SoundIdCount)
     play_sound_or_cut(a->look, SoundCueChannel);
   return 0;
 }
 
-int stage_end_cue(Actor* a, int a0) {
+int step_stage_end_cue(Actor* a, int a0) {
   if (a0 > 0)
     set_fade(a0);
   if (a0 == 0) {
@@ -112,12 +111,12 @@ int stage_end_cue(Actor* a, int a0) {
   return a->type;
 }
 
-int contact_cue(Actor* a, int) {
+int step_contact_cue(Actor* a, int) {
   player_contact = a->look;
   return 0;
 }
 
-int music_cue(Actor* a, int) {
+int step_music_cue(Actor* a, int) {
   if (a->look >= 0 && a->look < MusicTracks) {
     char path[sizeof ResourceFolder + MusicNameSize];
     snprintf(path, sizeof path, "%s%s", ResourceFolder, music_names[a->look]);
@@ -126,38 +125,10 @@ int music_cue(Actor* a, int) {
   return 0;
 }
 
-int music_command_cue(Actor* a, int) {
+int step_music_command_cue(Actor* a, int) {
   music_command(a->look);
   return 0;
 }
-
-const int FirstControllerType = ChainSpawner;
-
-// clang-format off
-const ControllerAction controller_actions[LastObjectType - FirstControllerType + 1] = {
-  chain_spawner,      // 40 ChainSpawner
-  nullptr,            // 41..48 are not controllers
-  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-  spawner,            // 49 Spawner
-  scatter_spawner,    // 50 ScatterSpawner
-  scatter_spawner,    // 51 ScatterSpawner
-  aimed_spawner,      // 52 AimedSpawner
-  ceiling_cue,        // 53 CeilingCue
-  sound_cue,          // 54 SoundCue
-  stage_end_cue,      // 55 StageEndCue
-  contact_cue,        // 56 ContactCue
-  music_cue,          // 57 MusicCue
-  music_command_cue,  // 58 MusicCommandCue
-};
-// clang-format on
-
-ControllerAction action_of(int type) {
-  if (type < FirstControllerType || type > LastObjectType)
-    return nullptr;
-  return controller_actions[type - FirstControllerType];
-}
-
-}  // namespace
 
 void run_controller(int slot, int frozen) {
   if (frozen != 0)
@@ -166,9 +137,9 @@ void run_controller(int slot, int frozen) {
   const int a0 = a->age;
   a->age = wrapping_increment(a0);
   int next_type = a->type;
-  const ControllerAction action = action_of(a->type);
-  if (action != nullptr)
-    next_type = action(a, a0);
+  const ControllerStep step = object_type_row(a->type)->step.controller;
+  if (step != nullptr)
+    next_type = step(a, a0);
   draw_shadow(a->pos.x, a->pos.y, a->pos.z, MarkerSize, MarkerSize);
   a->type = a->lifetime <= a0 ? 0 : next_type;
 }

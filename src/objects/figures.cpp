@@ -1,6 +1,8 @@
 #include "objects/figures.h"
 
 #include "objects/actors.h"
+#include "objects/object_types.h"
+#include "objects/sprite_destruction.h"
 #include "objects/sprite_object.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
@@ -9,7 +11,6 @@
 #include "render/numeric.h"
 #include "render/palette.h"
 #include "render/sprites.h"
-#include "stage/effects.h"
 #include "stage/game_state.h"
 
 namespace {
@@ -25,9 +26,6 @@ const double LiftRate = 0.2;
 const double NearestStanding = 400.0;
 const int OldestFigure = 1000;
 const double NearestFigure = 100.0;
-const double GroundLevel = 480.0;
-// A fallen tall figure lies this wide for its height.
-const double FallenWidth = 0.8;
 const int SpinRate = 5;
 const int SpinStart = 30;
 
@@ -76,83 +74,54 @@ double shrink_factor(double distance) {
   return distance < FarthestShown ? (FarthestShown - distance) * ShrinkRate : 0.0;
 }
 
-void fall_flat(Actor* a) {
-  a->size.x = FallenWidth * a->size.y;
-  a->pos.y = GroundLevel - a->size.y;
-}
-
-// Rewards by the type the figure has at its end: 0 when it left the road in
-// the same tick, which pays as a plain figure.
-void destroy_figure(Actor* a, int t) {
-  switch (t) {
-    case TallFigure: {
-      difficulty += 0.01;
-      score += 2000 * level;
-      fall_flat(a);
-      const int look = (random_signed() & 7) != 0 ? 60 : 64;
-      add_effect(EffectBurst, look, &a->pos, &a->vel, &a->size);
-      play_sound(SndBigExplosion);
-      return;
-    }
-    case ArmouredTallFigure:
-      difficulty += 0.04;
-      difficulty += 0.01;
-      score += 8000 * level;
-      score += 2000 * level;
-      fall_flat(a);
-      add_effect(EffectBurst, 64, &a->pos, &a->vel, &a->size);
-      play_sound_or_cut(SndBigExplosion, 1);
-      return;
-    case ArmouredFigure:
-    case SpinningFigure:
-      score += 8000 * level;
-      break;
-    default:
-      break;
-  }
-  score += 2000 * level;
-  play_sound(SndExplosion);
-  add_effect(EffectBurst, 60, &a->pos, &a->vel, &a->size);
-}
-
 }  // namespace
 
 void run_model_object(int slot) {
   Actor* a = &actors[slot];
-  const int a0 = a->age;
-  a->age = wrapping_increment(a0);
-  int t = a->type;
-  int model = a->look;
-  double angle = 0.0;
+  FigureFrame f;
+  f.a0 = a->age;
+  a->age = wrapping_increment(f.a0);
+  f.next_type = a->type;
+  f.model = a->look;
+  f.angle = 0.0;
 
   Vec3 difference;
   Vec3 unit;
   const double from_player = direction_between(&a->pos, &player_pos, &difference, &unit);
-  int visible = in_view_cone(a->pos.x, a->pos.z) && from_player < FarthestShown &&
-                (world_speed != 0.0 || a->pos.z >= NearestStanding);
+  f.visible = in_view_cone(a->pos.x, a->pos.z) && from_player < FarthestShown &&
+              (world_speed != 0.0 || a->pos.z >= NearestStanding);
 
-  if (t == TetheredFigure) {
-    tether_steps(a, a0);
-    model = TetherModel;
-    visible = 1;
-  } else {
-    if (t == SpinningFigure)
-      angle = a0 * static_cast<double>(SpinRate) + SpinStart;
-    road_ride(a);
-    if (a0 > OldestFigure || a->pos.z < NearestFigure)
-      t = 0;
-  }
+  const ObjectTypeRow* row = object_type_row(a->type);
+  const FigureStep step = row->step.figure != nullptr ? row->step.figure : step_road_figure;
+  step(a, &f);
 
-  if (visible) {
+  if (f.visible) {
     const double lift = from_player > ShrinkFrom ? (from_player - ShrinkFrom) * LiftRate : 0.0;
     queue_draw(a->pos.x, a->pos.y + lift, a->pos.z, shrink_factor(from_player) * a->size.x,
-               shrink_factor(a->pos.z) * a->size.y, angle, &White, model, DrawModel);
+               shrink_factor(a->pos.z) * a->size.y, f.angle, &White, f.model, DrawModel);
   }
 
   if (a->hp >= 1) {
-    a->type = t;
+    a->type = f.next_type;
     return;
   }
-  destroy_figure(a, t);
+  destroy_figure(a, f.next_type);
   a->type = 0;
+}
+
+void step_road_figure(Actor* a, FigureFrame* f) {
+  road_ride(a);
+  if (f->a0 > OldestFigure || a->pos.z < NearestFigure)
+    f->next_type = 0;
+}
+
+void step_spinning_figure(Actor* a, FigureFrame* f) {
+  f->angle = f->a0 * static_cast<double>(SpinRate) + SpinStart;
+  step_road_figure(a, f);
+}
+
+void step_tethered_figure(Actor* a, FigureFrame* f) {
+  tether_steps(a, f->a0);
+  f->model = TetherModel;
+  f->visible = 1;
 }

@@ -1,85 +1,70 @@
 #include "objects/object_types.h"
 
+#include <cstddef>
+
 #include "objects/flyers.h"
 #include "objects/formations.h"
 #include "objects/gunships.h"
 #include "objects/road.h"
+#include "objects/sprite_destruction.h"
 #include "objects/trail_boss.h"
 #include "render/numeric.h"
 #include "stage/game_state.h"
 
 namespace {
 
-const Vec3 Small = {64, 64, 64};
-const Vec3 Medium = {128, 128, 128};
-const Vec3 Large = {256, 256, 256};
-const Vec3 Tall = {128, 400, 128};
-const Vec3 Upright = {128, 256, 128};
+constexpr Vec3 Small = {64, 64, 64};
+constexpr Vec3 Medium = {128, 128, 128};
+constexpr Vec3 Large = {256, 256, 256};
+constexpr Vec3 Tall = {128, 400, 128};
+constexpr Vec3 Upright = {128, 256, 128};
+constexpr Vec3 Narrow = {64, 128, 128};
+constexpr Vec3 CarrierSize = {128, 256, 256};
 
-// clang-format off
-const ObjectTypeRow object_type_table[LastObjectType + 1] = {
-//   kind            shape react  hp {base, T(k), [L>9], U}  size              age rule      step
-  {KindSprite,     0, 0, {1, 0, 0, 0},     Medium,         AgeIsAge,     0},                      //  0
-  {KindModel,      6, 3, {1, 0, 0, 0},     Tall,           AgeIsAge,     0},                      //  1 TallFigure
-  {KindModel,      6, 2, {10, 0, 0, 0},    Tall,           AgeIsAge,     0},                      //  2 ArmouredTallFigure
-  {KindModel,      1, 3, {1, 0, 0, 0},     Medium,         AgeIsAge,     0},                      //  3 Figure
-  {KindModel,      1, 2, {8, 0, 0, 0},     Medium,         AgeIsAge,     0},                      //  4 ArmouredFigure
-  {KindModel,      1, 2, {8, 0, 0, 0},     Medium,         AgeIsAge,     0},                      //  5 SpinningFigure
-  {KindSprite,     1, 3, {1, 0, 0, 0},     Medium,         AgeIsAge,     step_road_obstacle},     //  6 Obstacle
-  {KindSprite,     1, 4, {1, 0, 0, 0},     Medium,         AgeIsAge,     step_road_obstacle},     //  7 ShieldObstacle
-  {KindSprite,     7, 3, {1, 0, 1, 0},     Large,          AgeIsAge,     step_road_obstacle},     //  8 BigObstacle
-  {KindSprite,     7, 2, {1, 20, 0, 0},    Large,          AgeIsAge,     step_road_obstacle},     //  9 ArmouredObstacle
-  {KindSprite,     2, 5, {1, 0, 0, 0},     Small,          AgeIsAge,     step_projectile},        // 10 Bullet
-  {KindSprite,     2, 5, {1, 0, 0, 0},     Small,          AgeIsAge,     step_spin_bullet},       // 11 SpinBullet
-  {KindSprite,     2, 5, {1, 0, 0, 0},     Small,          AgeIsAge,     step_trail_bullet},      // 12 TrailBullet
-  {KindSprite,     2, 5, {1, 0, 0, 0},     Small,          AgeIsAge,     step_burst_bomb},        // 13 BurstBomb
-  {KindSprite,     7, 3, {1, 0, 0, 0},     {128, 256, 256}, AgeIsAge,    step_item_carrier},      // 14 ItemCarrier
-  {KindSprite,     1, 1, {1, 0, 0, 0},     Medium,         AgeIsAge,     step_swooper},           // 15 Swooper
-  {KindSprite,     1, 1, {1, 0, 0, 0},     Medium,         AgeIsAge,     step_swooper},           // 16 FlappingSwooper
-  {KindSprite,     1, 1, {1, 0, 0, 0},     Medium,         AgeIsAge,     step_wave_flyer},        // 17 WaveFlyer
-  {KindSprite,     1, 4, {1, 0, 0, 0},     Medium,         AgeIsAge,     step_gunship},           // 18 Gunship
-  {KindSprite,     1, 1, {1, 0, 0, 0},     Medium,         AgeIsAge,     step_diver},             // 19 Diver
-  {KindSprite,     0, 0, {1, 0, 0, 0},     Medium,         AgeIsAge,     0},                      // 20 StillSprite
-  {KindSprite,     7, 3, {1, 0, 1, 0},     Large,          AgeIsAge,     step_drifter},           // 21 Drifter
-  {KindSprite,     1, 1, {1, 0, 0, 0},     Medium,         AgeIsAge,     step_hoverer},           // 22 Hoverer
-  {KindSprite,     1, 3, {20, 0, 0, 0},    Medium,         AgeIsAge,     step_armoured_carrier},  // 23 ArmouredCarrier
-  {KindSprite,     7, 2, {1, 20, 0, 0},    Large,          AgeIsAge,     step_mothership},        // 24 Mothership
-  {KindSprite,     1, 1, {2, 0, 0, 0},     Medium,         AgeIsAge,     step_satellite},         // 25 Satellite
-  {KindSprite,     8, 1, {1, 0, 0, 0},     {64, 128, 128}, AgeIsAge,     step_bobber},            // 26 Bobber
-  {KindSprite,     7, 1, {1, 0, 0, 0},     Upright,        AgeIsAge,     step_sweeper},           // 27 Sweeper
-  {KindSprite,     7, 1, {1, 0, 0, 0},     Large,          AgeIsAge,     step_weaver},            // 28 Weaver
-  {KindModel,      1, 2, {8, 0, 0, 0},     Medium,         AgeIsAge,     0},                      // 29 TetheredFigure
-  {KindSprite,     7, 2, {21, 20, 0, 0},   Large,          AgeIsAge,     step_fortress},          // 30 Fortress
-  {KindSprite,     1, 1, {1, 0, 0, 0},     Medium,         AgeIsAge,     step_hopper},            // 31 Hopper
-  {KindSprite,     1, 1, {1, 0, 0, 0},     Medium,         AgeIsAge,     step_lunger},            // 32 Lunger
-  {KindSprite,     0, 0, {1, 0, 0, 0},     Medium,         AgeIsAge,     step_drifter},           // 33 GhostDrifter
-  {KindSprite,     7, 1, {1, 0, 1, 0},     Upright,        AgeIsAge,     step_loose_segment},     // 34 LooseSegment
-  {KindSprite,     7, 1, {1, 0, 0, 0},     Large,          AgeIsAge,     step_floater},           // 35 Floater
-  {KindSprite,     0, 0, {1, 0, 0, 0},     Medium,         AgeIsAge,     0},                      // 36
-  {KindSprite,     7, 1, {1000, 15, 1, 0}, Upright,        AgeIsAge,     step_arm_segment},       // 37 ArmSegment
-  {KindSprite,     7, 1, {1, 15, 1, 0},    Upright,        AgeIsAge,     step_arm_boss},          // 38 ArmBoss
-  {KindSprite,     0, 0, {1, 0, 0, 0},     Medium,         AgeIsAge,     0},                      // 39
-  {KindController, 0, 0, {1, 0, 0, 0},     Medium,         AgeAlsoPhase, 0},                      // 40 ChainSpawner
-  {KindSprite,     7, 2, {8020, 20, 0, 0}, Large,          AgeIsAge,     step_chain_member},      // 41 ChainSegment
-  {KindSprite,     7, 1, {0, 0, 0, 1},     Large,          AgeIsAge,     step_chain_member},      // 42 ChainHead
-  {KindSprite,     0, 0, {1, 0, 0, 0},     Medium,         AgeIsAge,     step_trail_boss},        // 43 TrailBoss
-  {KindSprite,     0, 0, {1, 0, 0, 0},     Medium,         AgeIsAge,     step_mover},             // 44 Mover
-  {KindSprite,     0, 0, {1, 0, 0, 0},     {64, 128, 128}, AgeIsAge,     step_mover},             // 45 SmallMover
-  {KindSprite,     0, 0, {1, 0, 0, 0},     Medium,         AgeIsAge,     step_wreck},             // 46 Wreck
-  {KindSprite,     1, 6, {1, 0, 0, 0},     Small,          AgeIsAge,     step_projectile},        // 47 ExtraLife
-  {KindSprite,     1, 6, {1, 0, 0, 0},     Small,          AgeIsAge,     step_projectile},        // 48 Coin
-  {KindController, 0, 0, {1, 0, 0, 0},     Medium,         AgeToPhase,   0},                      // 49 Spawner
-  {KindController, 0, 0, {1, 0, 0, 0},     Medium,         AgeToPhase,   0},                      // 50 ScatterSpawner
-  {KindController, 0, 0, {1, 0, 0, 0},     Medium,         AgeToPhase,   0},                      // 51 ScatterSpawner
-  {KindController, 0, 0, {1, 0, 0, 0},     Medium,         AgeToPhase,   0},                      // 52 AimedSpawner
-  {KindController, 0, 0, {1, 0, 0, 0},     Medium,         AgeAlsoPhase, 0},                      // 53 CeilingCue
-  {KindController, 0, 0, {1, 0, 0, 0},     Medium,         AgeAlsoPhase, 0},                      // 54 SoundCue
-  {KindController, 0, 0, {1, 0, 0, 0},     Medium,         AgeAlsoPhase, 0},                      // 55 StageEndCue
-  {KindController, 0, 0, {1, 0, 0, 0},     Medium,         AgeAlsoPhase, 0},                      // 56 ContactCue
-  {KindController, 0, 0, {1, 0, 0, 0},     Medium,         AgeAlsoPhase, 0},                      // 57 MusicCue
-  {KindController, 0, 0, {1, 0, 0, 0},     Medium,         AgeAlsoPhase, 0},                      // 58 MusicCommandCue
+// A row names its step whatever its kind; each kind's step has a type of its own.
+constexpr TypeStep type_step(FigureStep s) { return {s, nullptr, nullptr}; }
+constexpr TypeStep type_step(SpriteStep s) { return {nullptr, s, nullptr}; }
+constexpr TypeStep type_step(ControllerStep s) { return {nullptr, nullptr, s}; }
+constexpr TypeStep type_step(std::nullptr_t) { return {nullptr, nullptr, nullptr}; }
+
+constexpr const DestructionRow* destruction_of(const DestructionRow& row) { return &row; }
+constexpr const DestructionRow* destruction_of(std::nullptr_t) { return nullptr; }
+
+#define BRAXEL_TYPE_ROW(number, name, kind, shape, reaction, hp, size, age_rule, step, destruction, role, look, flags) \
+  {number, kind, shape, reaction, hp, size, age_rule, type_step(step), destruction_of(destruction), role, flags},
+
+constexpr ObjectTypeRow object_type_table[LastObjectType + 1] = {
+  {0, KindSprite, HitNone, ReactNone, hit_points(1, 0, 0, 0), Medium, AgeIsAge, {}, &PlainDown, RoleNone, 0},
+  BRAXEL_OBJECT_TYPES(BRAXEL_TYPE_ROW)
 };
-// clang-format on
+
+#undef BRAXEL_TYPE_ROW
+
+constexpr bool rows_numbered_in_order() {
+  for (int t = 0; t <= LastObjectType; t++)
+    if (object_type_table[t].number != t)
+      return false;
+  return true;
+}
+static_assert(rows_numbered_in_order(), "the type rows are numbered 1, 2, 3... in order");
+
+// A row's step is one of its own kind, and only controllers are never
+// destroyed. Told by the overloads, without comparing addresses, which a
+// sanitizing build does not take for constants.
+constexpr int step_kind(FigureStep) { return KindModel; }
+constexpr int step_kind(SpriteStep) { return KindSprite; }
+constexpr int step_kind(ControllerStep) { return KindController; }
+constexpr int step_kind(std::nullptr_t) { return -1; }
+constexpr bool names_destruction(const DestructionRow&) { return true; }
+constexpr bool names_destruction(std::nullptr_t) { return false; }
+
+#define BRAXEL_TYPE_CHECK(number, name, kind, shape, reaction, hp, size, age_rule, step, destruction, role, look, flags) \
+  static_assert(step_kind(step) == -1 || step_kind(step) == kind, #name ": a step of another kind");             \
+  static_assert(names_destruction(destruction) == (kind != KindController), #name ": sprites and figures name destruction steps, controllers none");
+
+BRAXEL_OBJECT_TYPES(BRAXEL_TYPE_CHECK)
+
+#undef BRAXEL_TYPE_CHECK
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "objects/sprite_destruction.h"
 
+#include "objects/object_types.h"
+#include "platform/clock.h"
 #include "platform/sound.h"
 #include "platform/sound_ids.h"
 #include "render/numeric.h"
@@ -14,9 +16,13 @@ const int BossSoundChannel = 1;
 const int StageEndDelay = 200;
 const double ArmBossRemainsLevel = 352.0;
 const int ArmBossRemainsLook = 106;
+const int SmallBurstLook = 60;
+const int LargeBurstLook = 64;
+const double FallenWidth = 0.8;
+const double GroundLevel = 480.0;
 
 // A step that only a few rows take: what the actor drops, leaves or turns into.
-typedef void (*DestructionCall)(Actor* a, const SpriteFrame* f);
+typedef void (*DestructionCall)(Actor* a, int frame_look);
 
 enum DestructionOp {
   StepEnd = 0,
@@ -25,6 +31,7 @@ enum DestructionOp {
   StepSoundOrCut,   // play_sound_or_cut(value, look)
   StepEffect,       // add_effect(value, look)
   StepFrameEffect,  // add_effect(value, the slot the actor shows this tick + look)
+  StepHarden,       // difficulty += amount
   StepCall          // call()
 };
 
@@ -32,104 +39,71 @@ struct DestructionStep {
   int op;
   int value;
   int look;
+  double amount;
   DestructionCall call;
 };
 
-constexpr DestructionStep pay(int per_level) { return {StepPay, per_level, 0, nullptr}; }
-constexpr DestructionStep sound(int id) { return {StepSound, id, 0, nullptr}; }
+constexpr DestructionStep pay(int per_level) { return {StepPay, per_level, 0, 0.0, nullptr}; }
+constexpr DestructionStep sound(int id) { return {StepSound, id, 0, 0.0, nullptr}; }
 constexpr DestructionStep sound_or_cut(int id, int channel) {
-  return {StepSoundOrCut, id, channel, nullptr};
+  return {StepSoundOrCut, id, channel, 0.0, nullptr};
 }
-constexpr DestructionStep effect(int kind, int look) { return {StepEffect, kind, look, nullptr}; }
+constexpr DestructionStep effect(int kind, int look) { return {StepEffect, kind, look, 0.0, nullptr}; }
 constexpr DestructionStep frame_effect(int kind, int offset) {
-  return {StepFrameEffect, kind, offset, nullptr};
+  return {StepFrameEffect, kind, offset, 0.0, nullptr};
 }
-constexpr DestructionStep call(DestructionCall c) { return {StepCall, 0, 0, c}; }
+constexpr DestructionStep harden(double amount) { return {StepHarden, 0, 0, amount, nullptr}; }
+constexpr DestructionStep call(DestructionCall c) { return {StepCall, 0, 0, 0.0, c}; }
 
 // The most steps a row takes.
-const int DestructionSteps = 5;
+const int DestructionSteps = 7;
+
+}  // namespace
 
 struct DestructionRow {
   DestructionStep steps[DestructionSteps];  // run left to right until StepEnd
 };
 
-void drop_coin(Actor* a, const SpriteFrame*) { toss_item(Coin, 8.0, &a->pos); }
+namespace {
+
+void drop_coin(Actor* a, int) { toss_item(Coin, 8.0, &a->pos); }
 
 // The boss leaves its picture behind, at its own size.
-void leave_wreck(Actor* a, const SpriteFrame* f) {
-  const int n = spawn_actor(Wreck, f->frame_look, 1, &a->pos, &Zero, &a->aux);
+void leave_wreck(Actor* a, int frame_look) {
+  const int n = spawn_actor(Wreck, frame_look, 1, &a->pos, &Zero, &a->aux);
   if (n >= 0)
     actors[n].size = a->size;
 }
 
-void scatter_segment(Actor* a, const SpriteFrame*) {
+void scatter_segment(Actor* a, int) {
   vec_scale(&a->vel, -3.0);
   a->vel.x *= 0.25;
 }
 
-void end_stage_after_arm_boss(Actor* a, const SpriteFrame*) {
+void end_stage_after_arm_boss(Actor* a, int) {
   spawn_actor_ex(StageEndCue, 0, -300, 0, 0, StageEndDelay, &a->pos, &Zero, &a->aux);
   a->pos.y = ArmBossRemainsLevel;
   const Vec3 drift = {20.0, 0.0, 0.0};
   spawn_actor(GhostDrifter, ArmBossRemainsLook, 0, &a->pos, &drift, &a->aux);
 }
 
-void end_stage_after_chain(Actor* a, const SpriteFrame*) {
+void end_stage_after_chain(Actor* a, int) {
   spawn_actor_ex(StageEndCue, 0, -120, 0, 0, StageEndDelay, &a->pos, &Zero, &a->aux);
 }
 
-const DestructionRow Default = {{pay(1000), sound(SndSmallBurst), effect(EffectBurst, 68)}};
-const DestructionRow Smashed = {{pay(1000), effect(EffectBurst, 60), sound(SndSmallBurst)}};
-const DestructionRow Blown = {{pay(5000), sound(SndBigExplosion), effect(EffectBurst, 64)}};
+// A fallen tall figure lies this wide for its height, on the ground.
+void fall_flat(Actor* a, int) {
+  a->size.x = FallenWidth * a->size.y;
+  a->pos.y = GroundLevel - a->size.y;
+}
 
-// clang-format off
-const DestructionRow destruction_table[LastObjectType + 1] = {
-  Default,                                                                              //  0
-  Default, Default, Default, Default, Default,                                          //  1..5 (figures)
-  Smashed,                                                                              //  6 Obstacle
-  Blown,                                                                                //  7 ShieldObstacle
-  Smashed,                                                                              //  8 BigObstacle
-  Blown,                                                                                //  9 ArmouredObstacle
-  Default, Default, Default, Default,                                                   // 10..13 projectiles
-  {{sound_or_cut(SndCarrierDown, BossSoundChannel), frame_effect(EffectShell, 1)}},     // 14 ItemCarrier
-  {{pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}},                     // 15 Swooper
-  {{pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}},                     // 16 FlappingSwooper
-  {{pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}},                     // 17 WaveFlyer
-  {{pay(2000), pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}},          // 18 Gunship
-  {{pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}},                     // 19 Diver
-  {{pay(2000), sound(SndFlyerDown), frame_effect(EffectBomb, 0)}},                      // 20 StillSprite
-  Blown,                                                                                // 21 Drifter
-  {{pay(3000), pay(2000), sound(SndFlyerDown), frame_effect(EffectBomb, 0)}},           // 22 Hoverer
-  {{pay(20000), call(drop_coin), effect(EffectBurst, 68)}},                             // 23 ArmouredCarrier
-  {{pay(20000), call(leave_wreck)}},                                                    // 24 Mothership
-  {{pay(2000), pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}},          // 25 Satellite
-  {{pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}},                     // 26 Bobber
-  {{pay(3000), pay(2000), sound(SndFlyerDown), frame_effect(EffectBomb, 0)}},           // 27 Sweeper
-  Blown,                                                                                // 28 Weaver
-  Default,                                                                              // 29 (figure)
-  {{pay(20000), pay(20000), call(leave_wreck)}},                                        // 30 Fortress
-  {{pay(2000), pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}},          // 31 Hopper
-  {{pay(2000), pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}},          // 32 Lunger
-  Default,                                                                              // 33 GhostDrifter
-  {{pay(3000), sound(SndSegmentDown), call(scatter_segment), effect(EffectFragment, 71)}},  // 34 LooseSegment
-  {{effect(EffectBurst, 68), pay(3000), sound(SndSegmentDown), call(scatter_segment),
-    effect(EffectFragment, 71)}},                                                       // 35 Floater
-  Default, Default,                                                                     // 36, 37
-  {{sound_or_cut(SndArmBossDown, BossSoundChannel), pay(30000),
-    call(end_stage_after_arm_boss)}},                                                   // 38 ArmBoss
-  Default, Default, Default,                                                            // 39..41
-  {{pay(20000), call(end_stage_after_chain), pay(1000), sound(SndSmallBurst),
-    effect(EffectBurst, 68)}},                                                          // 42 ChainHead
-  Default, Default, Default, Default, Default, Default,                                 // 43..48
-  Default, Default, Default, Default, Default, Default, Default, Default, Default, Default,  // 49..58
-};
-// clang-format on
+// One tall figure in eight bursts large.
+void burst_small_or_large(Actor* a, int) {
+  const int look = (random_signed() & 7) != 0 ? SmallBurstLook : LargeBurstLook;
+  add_effect(EffectBurst, look, &a->pos, &a->vel, &a->size);
+}
 
-}  // namespace
-
-void destroy_sprite(Actor* a, const SpriteFrame* f) {
-  const int t = f->next_type;
-  const DestructionRow* row = t >= 1 && t <= LastObjectType ? &destruction_table[t] : &Default;
+void run_destruction(const DestructionRow* row, Actor* a, int frame_look) {
   for (const DestructionStep& step : row->steps) {
     switch (step.op) {
       case StepPay: score += step.value * level; break;
@@ -137,10 +111,45 @@ void destroy_sprite(Actor* a, const SpriteFrame* f) {
       case StepSoundOrCut: play_sound_or_cut(step.value, step.look); break;
       case StepEffect: add_effect(step.value, step.look, &a->pos, &a->vel, &a->size); break;
       case StepFrameEffect:
-        add_effect(step.value, f->frame_look + step.look, &a->pos, &a->vel, &a->size);
+        add_effect(step.value, frame_look + step.look, &a->pos, &a->vel, &a->size);
         break;
-      case StepCall: step.call(a, f); break;
+      case StepHarden: difficulty += step.amount; break;
+      case StepCall: step.call(a, frame_look); break;
       default: return;
     }
   }
+}
+
+}  // namespace
+
+// clang-format off
+const DestructionRow PlainDown =               {{pay(1000), sound(SndSmallBurst), effect(EffectBurst, 68)}};
+const DestructionRow Smashed =                 {{pay(1000), effect(EffectBurst, 60), sound(SndSmallBurst)}};
+const DestructionRow Blown =                   {{pay(5000), sound(SndBigExplosion), effect(EffectBurst, 64)}};
+const DestructionRow CarrierDown =             {{sound_or_cut(SndCarrierDown, BossSoundChannel), frame_effect(EffectShell, 1)}};
+const DestructionRow FlyerDown =               {{pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}};
+const DestructionRow BigFlyerDown =            {{pay(2000), pay(1000), sound(SndFlyerDown), frame_effect(EffectShell, 0)}};
+const DestructionRow HeavyFlyerDown =          {{pay(3000), pay(2000), sound(SndFlyerDown), frame_effect(EffectBomb, 0)}};
+const DestructionRow StillSpriteDown =         {{pay(2000), sound(SndFlyerDown), frame_effect(EffectBomb, 0)}};
+const DestructionRow ArmouredCarrierDown =     {{pay(20000), call(drop_coin), effect(EffectBurst, 68)}};
+const DestructionRow MothershipDown =          {{pay(20000), call(leave_wreck)}};
+const DestructionRow FortressDown =            {{pay(20000), pay(20000), call(leave_wreck)}};
+const DestructionRow SegmentDown =             {{pay(3000), sound(SndSegmentDown), call(scatter_segment), effect(EffectFragment, 71)}};
+const DestructionRow FloaterDown =             {{effect(EffectBurst, 68), pay(3000), sound(SndSegmentDown), call(scatter_segment), effect(EffectFragment, 71)}};
+const DestructionRow ArmBossDown =             {{sound_or_cut(SndArmBossDown, BossSoundChannel), pay(30000), call(end_stage_after_arm_boss)}};
+const DestructionRow ChainHeadDown =           {{pay(20000), call(end_stage_after_chain), pay(1000), sound(SndSmallBurst), effect(EffectBurst, 68)}};
+const DestructionRow FigureDown =              {{pay(2000), sound(SndExplosion), effect(EffectBurst, SmallBurstLook)}};
+const DestructionRow ArmouredFigureDown =      {{pay(8000), pay(2000), sound(SndExplosion), effect(EffectBurst, SmallBurstLook)}};
+const DestructionRow TallFigureFalls =         {{harden(0.01), pay(2000), call(fall_flat), call(burst_small_or_large), sound(SndBigExplosion)}};
+const DestructionRow ArmouredTallFigureFalls = {{harden(0.04), harden(0.01), pay(8000), pay(2000), call(fall_flat), effect(EffectBurst, LargeBurstLook), sound_or_cut(SndBigExplosion, BossSoundChannel)}};
+// clang-format on
+
+void destroy_sprite(Actor* a, const SpriteFrame* f) {
+  const ObjectTypeRow* row = object_type_row(f->next_type);
+  run_destruction(row->kind == KindSprite ? row->destruction : &PlainDown, a, f->frame_look);
+}
+
+void destroy_figure(Actor* a, int type) {
+  const ObjectTypeRow* row = object_type_row(type);
+  run_destruction(row->kind == KindModel ? row->destruction : &FigureDown, a, a->look);
 }

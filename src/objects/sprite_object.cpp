@@ -51,7 +51,7 @@ void run_sprite_object(int slot) {
   f.height = a->size.y;
   f.visible = in_view_cone(a->pos.x, a->pos.z) && a->pos.z > NearestInView;
 
-  const SpriteStep step = object_type_row(a->type)->step;
+  const SpriteStep step = object_type_row(a->type)->step.sprite;
   if (step != nullptr)
     step(a, &f);
 

@@ -12,19 +12,19 @@
 namespace {
 
 // clang-format off
-const HitVolume hit_volumes[] = {
-  {0, 0},      // 0: skipped before this table is read
-  {128, 0},    // 1: sphere
-  {64, 0},     // 2: small sphere
+const HitVolume hit_volumes[HitShapeCount] = {
+  {0, 0},      // 0 HitNone: skipped before this table is read
+  {128, 0},    // 1 HitSphere
+  {64, 0},     // 2 HitSmallSphere
   {0, 0},      // 3
   {0, 0},      // 4
   {0, 0},      // 5
-  {128, 512},  // 6: tall cylinder
-  {128, 256},  // 7: cylinder
-  {64, 128},   // 8: small cylinder
+  {128, 512},  // 6 HitTallCylinder
+  {128, 256},  // 7 HitCylinder
+  {64, 128},   // 8 HitSmallCylinder
 };
 // clang-format on
-const int HitVolumeCount = sizeof hit_volumes / sizeof hit_volumes[0];
+static_assert(HitSmallCylinder == HitShapeCount - 1, "a hit shape without a volume");
 
 const int DeflectScore = 300;
 const double DeflectDifficulty = 0.002;
@@ -94,7 +94,7 @@ void try_lock(Actor* a, int slot) {
 }  // namespace
 
 HitVolume hit_volume_of(int hit_shape) {
-  if (hit_shape < 0 || hit_shape >= HitVolumeCount)
+  if (hit_shape < 0 || hit_shape >= HitShapeCount)
     return {0, 0};
   return hit_volumes[hit_shape];
 }
@@ -116,7 +116,7 @@ double aim_offset(const Vec3* target, const Vec3* player) {
 int actor_upkeep(int slot) {
   Actor* a = &actors[slot];
   const int shape = hit_shape_of(a);
-  if (shape == 0)
+  if (shape == HitNone)
     return 0;
   const HitVolume v = hit_volume_of(shape);
   if (within_volume(&a->pos, &player_pos, v))

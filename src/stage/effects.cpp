@@ -39,10 +39,10 @@ void add_effect(int kind, int look, const Vec3* pos, const Vec3* vel, const Vec3
   effect_cursor = (effect_cursor + 1) % EffectSlots;
 }
 
-int update_effects(int tick) {
+int update_effects() {
   for (int i = 0; i < EffectSlots; i++)
     if (effects[i].type != EffectNone)
-      step_effect(tick, i);
+      step_effect(i);
   return EffectSlots;
 }
 
@@ -56,7 +56,7 @@ static int leave_burst(Actor& e, int slot) {
   return &effects[entry] == &e;
 }
 
-int step_effect(int, int entry) {
+int step_effect(int entry) {
   Actor& e = effects[entry];
   const int a = e.age;
   e.age = wrapping_increment(a);

@@ -19,5 +19,6 @@ extern int effect_cursor;
 
 // Writes a new effect over the oldest entry.
 void add_effect(int kind, int look, const Vec3* pos, const Vec3* vel, const Vec3* size);
-int update_effects(int tick);
-int step_effect(int tick, int entry);
+// Steps every live effect once; returns 32.
+int update_effects();
+int step_effect(int entry);

@@ -39,11 +39,11 @@ int start_stage(int s) {
   scenery_scroll = SceneryScrollStart;
   lock_count = 0;
   lock_cursor = 0;
-  clear_stage_actors(0);
+  clear_stage_actors();
   return 0;
 }
 
-int clear_stage_actors(int) {
+int clear_stage_actors() {
   rewind_schedule();
   for (Actor& a : actors)
     a.type = 0;

@@ -3,6 +3,6 @@
 
 int start_game(int first_stage);
 int start_stage(int s);
-int clear_stage_actors(int unused);
+int clear_stage_actors();
 // Fade level from a percentage: 100 or more is fully black.
 void set_fade(int percent);

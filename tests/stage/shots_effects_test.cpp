@@ -212,11 +212,11 @@ TEST_F(EffectsTest, FallingShellAndBombLandAsBursts) {
     world_speed = 32.0;
     add(c.kind, 70, {10, 100, 2000}, {c.size, c.size, 1});
     for (int step = 1; step <= 6; step++) {
-      update_effects(0);
+      update_effects();
       EXPECT_EQ(effects[0].type, c.kind) << "step " << step;
       EXPECT_DOUBLE_EQ(effects[0].pos.y, 100 + 50 * step);
     }
-    update_effects(0);  // y 450: landed
+    update_effects();  // y 450: landed
     EXPECT_EQ(effects[0].type, EffectNone);
     const Actor& burst = effects[1];
     EXPECT_EQ(burst.type, EffectBurst);
@@ -234,15 +234,15 @@ TEST_F(EffectsTest, FallingShellAndBombLandAsBursts) {
 TEST_F(EffectsTest, ABurstLeftInTheLandingEffectsOwnEntrySurvives) {
   add(EffectShell, 70, {0, 380, 2000}, {30, 30, 1});
   effect_cursor = 0;  // the ring has come round to the shell itself
-  update_effects(0);
+  update_effects();
   EXPECT_EQ(effects[0].type, EffectBurst);
   EXPECT_EQ(effects[0].look, 68);
   EXPECT_EQ(effects[0].age, 0);
   EXPECT_EQ(effect_cursor, 1);
   for (int i = 0; i < 31; i++)
-    update_effects(0);
+    update_effects();
   EXPECT_EQ(effects[0].type, EffectBurst);
-  update_effects(0);  // its step at age 31 is its last
+  update_effects();  // its step at age 31 is its last
   EXPECT_EQ(effects[0].type, EffectNone);
 }
 
@@ -254,7 +254,7 @@ TEST_F(EffectsTest, LifetimesByKind) {
     add(c.kind, 60, {0, 0, 0}, {8, 8, 1});
     int steps = 0;
     while (effects[0].type != EffectNone && steps < 1000) {
-      update_effects(0);
+      update_effects();
       steps++;
     }
     EXPECT_EQ(steps, c.steps) << "kind " << c.kind;
@@ -267,13 +267,13 @@ TEST_F(EffectsTest, WorldFixedBurstsMoveWithTheWorldAndStandStillWithIt) {
   effects[1].vel = {0, 1, -10};
   world_drift = 4.0;
   world_speed = 32.0;
-  update_effects(0);
+  update_effects();
   EXPECT_DOUBLE_EQ(effects[0].pos.x, 96.0);
   EXPECT_DOUBLE_EQ(effects[0].pos.z, 2968.0);
   EXPECT_DOUBLE_EQ(effects[1].pos.z, 2990.0);
   world_drift = 0.0;
   world_speed = 0.0;
-  update_effects(0);
+  update_effects();
   EXPECT_DOUBLE_EQ(effects[0].pos.z, 2968.0);
   EXPECT_DOUBLE_EQ(effects[1].pos.z, 2980.0);
 }

@@ -29,7 +29,7 @@ void land(int kind) {
   const Vec3 still = {0, 0, 0};
   const Vec3 size = {30, 30, 1};
   add_effect(kind, 70, &pos, &still, &size);
-  update_effects(0);
+  update_effects();
 }
 
 struct SoundCase {

@@ -354,7 +354,7 @@ TEST_F(StageDrawTest, BurstShowsThreeFramesAndFadesOut) {
   world_speed = 0.0;
   world_drift = 0.0;
   for (int age = 0; age <= 31; age++) {
-    update_effects(0);
+    update_effects();
     const auto quads = queue_seen();
     ASSERT_EQ(quads.size(), 1u) << "age " << age;
     EXPECT_EQ(quads[0].code, age < 10 ? 60 : age < 20 ? 61 : 62) << "age " << age;
@@ -362,7 +362,7 @@ TEST_F(StageDrawTest, BurstShowsThreeFramesAndFadesOut) {
     EXPECT_NEAR(quads[0].half_w, 40, Tol) << "age " << age;  // square at its height
   }
   EXPECT_EQ(effects[0].type, EffectNone);
-  update_effects(0);
+  update_effects();
   EXPECT_TRUE(queue_seen().empty());
 }
 

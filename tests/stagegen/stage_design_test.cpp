@@ -70,7 +70,7 @@ TEST(StageDesign, RoadStagesKeepTheTitleSafeAndGiveTheDemonstrationAction) {
       if (e.trigger_tick < TitleTicks && !(s == 0 && i == 3)) {
         EXPECT_FALSE(harmful) << "stage " << s << " entry " << i << " brings " << info->name << " during the title";
       }
-      if (e.trigger_tick >= DemoFirst && e.trigger_tick <= DemoLast && info->kind != KindCodeController) shown++;
+      if (e.trigger_tick >= DemoFirst && e.trigger_tick <= DemoLast && info->kind != KindController) shown++;
     }
     EXPECT_GE(shown, 6) << "stage " << s << " shows little in the demonstration";
   }

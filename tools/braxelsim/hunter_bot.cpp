@@ -7,6 +7,7 @@
 #include "bots.h"
 #include "hunter_threats.h"
 #include "objects/actors.h"
+#include "objects/object_types.h"
 #include "objects/upkeep.h"
 #include "stage/game_state.h"
 #include "stage/player.h"
@@ -89,9 +90,7 @@ void choose_move(const Vec3& goal, PlayerControls* out) {
   }
 }
 
-int is_boss(int type) {
-  return type == Mothership || type == Fortress || type == ArmBoss || type == ChainHead;
-}
+int is_boss(int type) { return (object_type_row(type)->flags & StageBoss) != 0; }
 
 int usable_target(const Actor& a) {
   double radius, height;

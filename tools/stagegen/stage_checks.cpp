@@ -115,10 +115,10 @@ int check_placeable(const EntryCheck& c, int field, int type) {
 void check_depth(const EntryCheck& c, int type, double z_low, double z_high, int field) {
   const TypeInfo* info = type_info(type);
   if (!info) return;
-  if (info->kind == KindCodeSprite && (z_low < 0 || z_high > FarthestDepth))
+  if (info->kind == KindSprite && (z_low < 0 || z_high > FarthestDepth))
     c.fail(field, std::string(info->name) + " must start at a depth z of 0 to 6000 (would start at " + num(z_low) +
                       (z_low == z_high ? "" : " to " + num(z_high)) + ")");
-  if (info->kind == KindCodeModel && z_low < NearestFigureDepth)
+  if (info->kind == KindModel && z_low < NearestFigureDepth)
     c.fail(field, std::string(info->name) + " must start at a depth z of 100 or more (would start at " + num(z_low) + ")");
 }
 
@@ -171,7 +171,7 @@ void check_entry_fields(const SourceStage& stage, const SourceEntry& src, Diagno
     return;
   }
   check_look_value(c, FieldLook, e.type, e.look);
-  if (info->kind == KindCodeController) {
+  if (info->kind == KindController) {
     if (e.lifetime < 0) c.fail(FieldLifetime, "a lifetime cannot be negative");
   } else if (e.type == ItemCarrier) {
     check_depth(c, e.type, e.aux.z, e.aux.z, FieldAux);

@@ -2,47 +2,32 @@
 // codes, sounds, music tracks and commands, contact codes; and what each
 // object type reads from the fields of a timetable entry.
 #pragma once
+#include "objects/type_list.h"
 
-// How a field's whole number is named in the source.
+// How a field's whole number is named in the source; what a type's look
+// names is one of them.
 enum ValueDomain {
-  DomainNumber = 0,
-  DomainSlot,     // a texture slot (docs/slot-map.md)
-  DomainModel,    // an object model code
-  DomainType,     // an object type
-  DomainSound,    // a sound effect id
-  DomainTrack,    // an index into the music table
-  DomainCommand,  // a music command
-  DomainContact,  // a player contact code
+  DomainNumber = LookNumber,
+  DomainSlot = LookSlot,        // a texture slot (docs/slot-map.md)
+  DomainModel = LookModel,      // an object model code
+  DomainType = LookType,        // an object type
+  DomainSound = LookSound,      // a sound effect id
+  DomainTrack = LookTrack,      // an index into the music table
+  DomainCommand = LookCommand,  // a music command
+  DomainContact = LookContact,  // a player contact code
   DomainCount
 };
-
-// What an object type is, for the checks and the timeline pictures.
-enum TypeRole {
-  RoleNone = 0,  // no behaviour of its own
-  RoleFigure,    // lit models on the road
-  RoleRoad,      // obstacles riding with the road
-  RoleShot,      // enemy projectiles
-  RoleFlyer,     // flying enemies
-  RoleBoss,      // bosses and their formations
-  RolePickup,    // items and their carriers
-  RoleScenery,   // untouchable pictures
-  RoleSpawner,   // controllers that spawn other actors
-  RoleCue,       // one-shot and timed script steps
-  RoleCount
-};
-
-enum ActorKindCode { KindCodeModel = 0, KindCodeSprite = 1, KindCodeController = 2 };
 
 struct TypeInfo {
   int type;
   const char* name;
-  int kind;          // ActorKindCode
+  int kind;          // ActorKind
   int role;          // TypeRole
   int look_domain;   // what look means for this type
   int made_by_game;  // 1: only other actors make it (a timetable must not)
 };
 
-// The row of a type 1..58, or 0 for any other number.
+// The row of a type 1..LastObjectType, or 0 for any other number.
 const TypeInfo* type_info(int type);
 
 // Name to value within a domain; 1 when found.
