@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <ctime>
 
 #include "driver/entry.h"
 #include "driver/game_mode.h"
@@ -23,8 +24,11 @@
 namespace {
 
 const char* const Program = "braxel_replay";
-// How long the last picture stays once the game is over.
+// How long the last picture stays once the game is over, and the replay's
+// card before it plays.
 const Uint32 EndHoldMs = 2000;
+const Uint32 CardMs = 2000;
+const double CardLineStep = 16.0;
 // The mark sits in the top left corner, clear of the score.
 const double MarkX = -152.0;
 const double MarkY = 128.0;
@@ -36,6 +40,44 @@ struct Viewer {
 };
 
 Viewer viewer;
+
+// The card's lines: what the replay is, before it plays.
+char card[4][ReplayErrorSize];
+
+void draw_replay_card() {
+  for (int i = 0; i < 4; i++)
+    draw_small_text(MarkX, MarkY - 32.0 - i * CardLineStep, MarkDepth, MarkSize, &Yellow, card[i]);
+}
+
+void make_card(const ReplayHeader* h) {
+  char date[32] = "?";
+  const time_t t = static_cast<time_t>(h->date);
+  const struct tm* local = localtime(&t);
+  if (local != nullptr)
+    strftime(date, sizeof date, "%Y-%m-%d %H:%M", local);
+  snprintf(card[0], sizeof card[0], "REPLAY OF %s", date);
+  snprintf(card[1], sizeof card[1], "SCORE %d", h->final_score);
+  snprintf(card[2], sizeof card[2], "STAGE %d REACHED", h->final_stage);
+  snprintf(card[3], sizeof card[3], "VERSION %d GAMEPLAY %d", ReplayVersion, h->gameplay);
+}
+
+// The card over the game's black start, for CardMs; 0 when Esc or the
+// window's close ends the viewer.
+int show_card() {
+  make_card(loaded_header());
+  const Uint32 start = SDL_GetTicks();
+  while (SDL_GetTicks() - start < CardMs) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+      if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE))
+        return 0;
+    const Uint32 t0 = SDL_GetTicks();
+    begin_frame();
+    end_frame(Play, Play, draw_replay_card);
+    SDL_Delay(frame_wait(SDL_GetTicks() - t0, Play));
+  }
+  return 1;
+}
 
 void draw_replay_mark() {
   draw_small_text(MarkX, MarkY, MarkDepth, MarkSize, &Yellow, viewer.fast ? "REPLAY x4" : "REPLAY");
@@ -111,6 +153,10 @@ int run_replay_viewer(const char* path) {
   read_settings();
   open_video(SDL_OPENGL, "BRAXEL-SDL REPLAY");
   init_media();
+  if (!show_card()) {
+    SDL_Quit();
+    return 0;
+  }
 
   int paused = 0;
   int pausing = 0;
