@@ -152,7 +152,7 @@ const char* const kept_globals[] = {
   "recorder",             // driver: a replay being recorded watches the world from outside
   "recording_games",      // driver: whether the program records games, set at start-up
   "playback",             // driver: a replay being played puts its world in place itself
-  "viewer",               // driver: the replay viewer's fast-forward key
+  "viewer",               // driver: the replay viewer's fast-forward key and its card
   "prefs_record",         // prefs: the record read at start-up
   "file_step_hook",       // prefs: a test seam of the file layer
   "start_of_process",     // the world's own start values, below

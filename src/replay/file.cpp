@@ -313,12 +313,17 @@ const char* replay_ending_name(int ending) {
   return ending >= 1 && ending <= LastReplayEnding ? names[ending] : names[0];
 }
 
-void describe_replay(const ReplayHeader* h, char* out, int size) {
-  char date[32] = "?";
+void replay_date(const ReplayHeader* h, char* out, int size) {
+  snprintf(out, static_cast<size_t>(size), "?");
   const time_t t = static_cast<time_t>(h->date);
   const struct tm* local = localtime(&t);
   if (local != nullptr)
-    strftime(date, sizeof date, "%Y-%m-%d %H:%M", local);
+    strftime(out, static_cast<size_t>(size), "%Y-%m-%d %H:%M", local);
+}
+
+void describe_replay(const ReplayHeader* h, char* out, int size) {
+  char date[32];
+  replay_date(h, date, sizeof date);
   snprintf(out, static_cast<size_t>(size),
            "recorded %s: stage %d to stage %d, score %d in %d ticks (%s%s); replay version %d, "
            "gameplay %d",

@@ -65,6 +65,8 @@ int replay_complete(const ReplayHeader* h);
 // "game over", "back to the title", ...
 const char* replay_ending_name(int ending);
 
+// When a replay was recorded, in local time: "2026-12-17 05:39".
+void replay_date(const ReplayHeader* h, char* out, int size);
 // One line on a replay: when it was recorded (local time), where the game
 // started and got to, its score, ticks and ending, and its versions.
 void describe_replay(const ReplayHeader* h, char* out, int size);

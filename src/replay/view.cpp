@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <ctime>
 
 #include "driver/entry.h"
 #include "driver/game_mode.h"
@@ -35,34 +34,34 @@ const double MarkY = 128.0;
 const double MarkDepth = 120.0;
 const double MarkSize = 4.0;
 
+const int CardLines = 4;
+
 struct Viewer {
   int fast;  // this frame runs FastForwardTicks ticks
+  // The card's lines: what the replay is, shown before it plays.
+  char card[CardLines][ReplayErrorSize];
 };
 
 Viewer viewer;
 
-// The card's lines: what the replay is, before it plays.
-char card[4][ReplayErrorSize];
-
 void draw_replay_card() {
-  for (int i = 0; i < 4; i++)
-    draw_small_text(MarkX, MarkY - 32.0 - i * CardLineStep, MarkDepth, MarkSize, &Yellow, card[i]);
+  for (int i = 0; i < CardLines; i++)
+    draw_small_text(MarkX, MarkY + 32.0 + i * CardLineStep, MarkDepth, MarkSize, &Yellow, viewer.card[i]);
 }
 
 void make_card(const ReplayHeader* h) {
-  char date[32] = "?";
-  const time_t t = static_cast<time_t>(h->date);
-  const struct tm* local = localtime(&t);
-  if (local != nullptr)
-    strftime(date, sizeof date, "%Y-%m-%d %H:%M", local);
-  snprintf(card[0], sizeof card[0], "REPLAY OF %s", date);
-  snprintf(card[1], sizeof card[1], "SCORE %d", h->final_score);
-  snprintf(card[2], sizeof card[2], "STAGE %d REACHED", h->final_stage);
-  snprintf(card[3], sizeof card[3], "VERSION %d GAMEPLAY %d", ReplayVersion, h->gameplay);
+  char date[32];
+  replay_date(h, date, sizeof date);
+  snprintf(viewer.card[0], sizeof viewer.card[0], "REPLAY OF %s", date);
+  snprintf(viewer.card[1], sizeof viewer.card[1], "SCORE %d", h->final_score);
+  snprintf(viewer.card[2], sizeof viewer.card[2], "STAGE %d REACHED", h->final_stage);
+  snprintf(viewer.card[3], sizeof viewer.card[3], "VERSION %d GAMEPLAY %d", ReplayVersion, h->gameplay);
 }
 
-// The card over the game's black start, for CardMs; 0 when Esc or the
-// window's close ends the viewer.
+// The card before the game's first tick, for CardMs, over the HUD as the
+// game starts (no fade, no stage title yet); 0 when Esc or the window's
+// close ends the viewer. Text goes through the draw queue: the last
+// frame's lines are dropped, not shown over the game.
 int show_card() {
   make_card(loaded_header());
   const Uint32 start = SDL_GetTicks();
@@ -73,9 +72,10 @@ int show_card() {
         return 0;
     const Uint32 t0 = SDL_GetTicks();
     begin_frame();
-    end_frame(Play, Play, draw_replay_card);
+    end_frame(Paused, Play, draw_replay_card);
     SDL_Delay(frame_wait(SDL_GetTicks() - t0, Play));
   }
+  flush_draw_queue(-1);
   return 1;
 }
 
