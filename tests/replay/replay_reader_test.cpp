@@ -134,6 +134,7 @@ const BadFile bad_files[] = {
   {"WorldOfMoreGlobals", [](std::string& f) { set_field(f, "world_count", u32_at(f, header_at("world_count")) + 1); }, true, "was recorded by another build of the game: its world has"},
   {"WorldOfAllGlobals", [](std::string& f) { set_field(f, "world_count", 0xFFFFFFFFu); }, true, "its world has 4294967295 globals"},
   {"GlobalNameOfControlBytes", [](std::string& f) { f[HeaderBytes + 1] = '\n'; f[HeaderBytes + 2] = '\x1b'; }, true, "global 0 of its world is \\x0a\\x1b"},
+  {"GlobalNameLongOfControlBytes", [](std::string& f) { f[HeaderBytes] = static_cast<char>(255); for (int i = 1; i <= 255; i++) f[HeaderBytes + i] = '\x1b'; }, true, "global 0 of its world is \\x1b\\x1b\\x1b"},
   {"GlobalRenamed", [](std::string& f) { f[HeaderBytes + 1] = 'X'; }, true, "was recorded by another build of the game: global 0 of its world is Xlayer_contact of 4 bytes, this build's is player_contact of 4 bytes"},
   {"GlobalResized", [](std::string& f) { put_u32(f, HeaderBytes + 15, 8); }, true, "global 0 of its world is player_contact of 8 bytes, this build's is player_contact of 4 bytes"},
   {"ControlsByteOfNoControls", [](std::string& f) { f[runs_at(f)] = 0x03; }, true, "run 1 holds the controls byte 0x03"},
