@@ -19,7 +19,11 @@
 // main runs: a global of the world must have a constant start (a literal or
 // zero), not one computed at start-up. The table in world.cpp lists every
 // global in one of two lists, the world or the ones left alone;
-// tests/world checks the list against the library's symbols.
+// tests/world checks the list against the library's symbols. For each
+// global of the world it also says what a replay does with it (carries it,
+// checked by the range or rule beside it, holds it in its header, or makes
+// it with start_game), in one column; tests/replay shows that a global
+// marked as made changes no game.
 #pragma once
 
 // Room for one saved world; world.cpp checks that the world fits.

@@ -13,9 +13,9 @@
 namespace {
 
 const unsigned char ReplayMagic[ReplayMagicBytes] = {'B', 'R', 'X', 'R', 'E', 'P', 'L', 'Y'};
-const int MaxNameBytes = 64;
-// A name from a file quoted: each byte may take four.
-const int QuotedNameBytes = 4 * MaxNameBytes + 4;
+// Room for a name from a file, quoted (a control byte takes four): its
+// first 64 bytes or so, cut with "..." after.
+const int QuotedNameBytes = 4 * 64 + 4;
 const int MaxStartLives = 999;
 const double MaxStartDifficulty = 1000.0;
 // 9999-12-31 23:59:59 UTC: every date that prints in four digits.

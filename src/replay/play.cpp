@@ -1,23 +1,16 @@
 #include "replay/play.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "driver/game_mode.h"
 #include "driver/mode.h"
-#include "frontend/hud.h"
-#include "objects/actors.h"
 #include "platform/clock.h"
-#include "render/draw_queue.h"
 #include "stage/controls.h"
-#include "stage/effects.h"
 #include "stage/game_start.h"
 #include "stage/game_state.h"
-#include "stage/player.h"
 #include "stage/schedule.h"
-#include "stage/shots.h"
 
 namespace {
 
