@@ -2,7 +2,8 @@
 // its first ticks for a file it accepts. The checksum is made right first,
 // so that the fuzzer gets past it to the checks behind it. Seeds in
 // fuzz/corpus/replay/ are games braxelsim recorded (--record) on the built-in
-// timetable; they play as long as the world's layout is this build's.
+// timetable; they play as long as the layout of the globals a replay
+// carries and the gameplay version are this build's.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

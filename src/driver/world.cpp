@@ -1,6 +1,8 @@
 #include "driver/world.h"
 
 #include <cstddef>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "driver/mode.h"
@@ -26,28 +28,51 @@ struct WorldGlobal {
   void* at;
   size_t bytes;
   bool address;  // holds a function address of this process
+  int replay;    // WorldReplayRole
+  // A recorded int or table of ints: each within lo..hi.
+  int lo;
+  int hi;
+  // A recorded global of another kind: its rule.
+  int (*rule)(char* why, int size);
 };
 
-#define WORLD_GLOBAL(g) {#g, &g, sizeof g, false}
-#define WORLD_ADDRESS(g) {#g, &g, sizeof g, true}
+#define WORLD_GLOBAL(g) {#g, &g, sizeof g, false, NotRecorded, 0, 0, nullptr}
+#define WORLD_ADDRESS(g) {#g, &g, sizeof g, true, NotRecorded, 0, 0, nullptr}
+#define WORLD_START(g) {#g, &g, sizeof g, false, StartValue, 0, 0, nullptr}
+#define WORLD_INTS(g, lo, hi) {#g, &g, sizeof g, false, Recorded, lo, hi, nullptr}
+#define WORLD_RULED(g, rule) {#g, &g, sizeof g, false, Recorded, 0, 0, rule}
+
+// A stage tick a game or the demonstration left: -1 (a game over) or one
+// reached by counting up, far from overflowing.
+const int MostTick = 1 << 30;
 
 // Every global of the world, room by room. A new global goes here, or in
 // kept_globals below with the reason it survives a reset.
+//
+// Beside each, what a replay does with it. WORLD_GLOBAL: nothing, for
+// start_game makes it, the gameplay writes it before it reads it, or only
+// drawing, the front end and the tools read it. WORLD_START: a start value
+// the replay's header holds. WORLD_INTS and WORLD_RULED: the gameplay reads
+// it before it writes it at a game's start (what the demonstration or an
+// earlier game left), so the replay carries it, and the reader takes only
+// values a game's start can hold: ints within the range given, others by the
+// rule named.
 // clang-format off
 constexpr WorldGlobal world_globals[] = {
   // Stage room: the game and the stage (game_state.h).
   WORLD_GLOBAL(score),
   WORLD_GLOBAL(level),
-  WORLD_GLOBAL(lives),
-  WORLD_GLOBAL(coins),
-  WORLD_GLOBAL(difficulty),
-  WORLD_GLOBAL(stage),
+  WORLD_START(lives),
+  WORLD_START(coins),
+  WORLD_START(difficulty),
+  WORLD_START(stage),
   WORLD_GLOBAL(stage_tick),
   WORLD_GLOBAL(player_pos),
   WORLD_GLOBAL(player_phase),
   WORLD_GLOBAL(caption_phase),
   WORLD_GLOBAL(phase_ticks),
-  WORLD_GLOBAL(player_contact),
+  // Only compared with the contact codes; a contact cue leaves its look.
+  WORLD_INTS(player_contact, INT_MIN, INT_MAX),
   WORLD_GLOBAL(camera_x),
   WORLD_GLOBAL(camera_y),
   WORLD_GLOBAL(world_speed),
@@ -56,21 +81,23 @@ constexpr WorldGlobal world_globals[] = {
   WORLD_GLOBAL(fade_level),
   WORLD_GLOBAL(scenery_scroll),
   // Stage room: the player, the camera follow, shots, effects, timetable.
-  WORLD_GLOBAL(shot_cooldown),
-  WORLD_GLOBAL(last_follow_tick),
+  // Counts down from ShotCooldown, below 0 only while the shot is held
+  // warping out.
+  WORLD_INTS(shot_cooldown, -MostTick, ShotCooldown),
+  WORLD_INTS(last_follow_tick, -1, MostTick),
   WORLD_ADDRESS(control_source),
-  WORLD_GLOBAL(player_shots),
+  WORLD_RULED(player_shots, check_shots_in_flight),
   WORLD_GLOBAL(lock_list),
   WORLD_GLOBAL(lock_count),
   WORLD_GLOBAL(lock_cursor),
   WORLD_GLOBAL(effects),
-  WORLD_GLOBAL(effect_cursor),
+  WORLD_INTS(effect_cursor, 0, EffectSlots - 1),
   WORLD_GLOBAL(spawn_cursor),
   WORLD_GLOBAL(next_spawn_tick),
   // Objects room.
-  WORLD_GLOBAL(actors),
-  WORLD_GLOBAL(next_slot_hint),
-  WORLD_GLOBAL(last_dispatch_tick),
+  WORLD_RULED(actors, check_free_slots),
+  WORLD_INTS(next_slot_hint, 0, ActorSlots),
+  WORLD_INTS(last_dispatch_tick, -1, MostTick),
   WORLD_GLOBAL(lost_spawns),
   WORLD_GLOBAL(position_history),
   // Driver: the mode machine and the frame routine.
@@ -94,7 +121,7 @@ constexpr WorldGlobal world_globals[] = {
   WORLD_GLOBAL(draw_order),
   WORLD_GLOBAL(queued_count),
   // Platform: the random generator.
-  WORLD_GLOBAL(rand_state),
+  WORLD_START(rand_state),
 };
 
 // The globals a reset leaves alone: start-up loads or applies them, or they
@@ -125,7 +152,7 @@ const char* const kept_globals[] = {
   "recorder",             // driver: a replay being recorded watches the world from outside
   "recording_games",      // driver: whether the program records games, set at start-up
   "playback",             // driver: a replay being played puts its world in place itself
-  "viewer",               // driver: the replay viewer's fast-forward key
+  "viewer",               // driver: the replay viewer's fast-forward key and its card
   "prefs_record",         // prefs: the record read at start-up
   "read_at_start",        // driver: that record as read, which the save at exit merges against
   "file_step_hook",       // prefs: a test seam of the file layer
@@ -192,6 +219,33 @@ int first_world_difference(const WorldSnapshot* a, const WorldSnapshot* b) {
     at += world_globals[i].bytes;
   }
   return -1;
+}
+
+int world_global_role(int i) { return i >= 0 && i < WorldGlobalCount ? world_globals[i].replay : NotRecorded; }
+
+void* world_global_address(int i) { return i >= 0 && i < WorldGlobalCount ? world_globals[i].at : nullptr; }
+
+int world_global_offset(int i) {
+  size_t at = 0;
+  for (int k = 0; k < i && k < WorldGlobalCount; k++)
+    at += world_globals[k].bytes;
+  return static_cast<int>(at);
+}
+
+int check_recorded_global(int i, char* why, int size) {
+  const WorldGlobal& g = world_globals[i];
+  if (g.rule != nullptr)
+    return g.rule(why, size);
+  const int count = static_cast<int>(g.bytes / sizeof(int));
+  for (int k = 0; k < count; k++) {
+    int v;
+    memcpy(&v, static_cast<const unsigned char*>(g.at) + k * sizeof(int), sizeof v);
+    if (v < g.lo || v > g.hi) {
+      snprintf(why, static_cast<size_t>(size), "%s is %d, not %d to %d", g.name, v, g.lo, g.hi);
+      return 0;
+    }
+  }
+  return 1;
 }
 
 const char* kept_global_name(int i) {

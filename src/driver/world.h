@@ -19,7 +19,11 @@
 // main runs: a global of the world must have a constant start (a literal or
 // zero), not one computed at start-up. The table in world.cpp lists every
 // global in one of two lists, the world or the ones left alone;
-// tests/world checks the list against the library's symbols.
+// tests/world checks the list against the library's symbols. For each
+// global of the world it also says what a replay does with it (carries it,
+// checked by the range or rule beside it, holds it in its header, or makes
+// it with start_game), in one column; tests/replay shows that a global
+// marked as made changes no game.
 #pragma once
 
 // Room for one saved world; world.cpp checks that the world fits.
@@ -50,6 +54,20 @@ const char* kept_global_name(int i);
 int world_global_count();
 int world_global_size(int i);
 int world_global_is_address(int i);
+// What a replay does with a global (the table in world.cpp says why).
+enum WorldReplayRole {
+  NotRecorded = 0,  // start_game makes it, or play never reads it first
+  StartValue = 1,   // held by the replay's header
+  Recorded = 2      // carried in the replay's world, checked by its rule
+};
+int world_global_role(int i);
+// The global itself, and where its bytes lie in a snapshot.
+void* world_global_address(int i);
+int world_global_offset(int i);
+// A recorded global as it is now against its range or rule: 1, or 0 with
+// why it is no game's start in why (one line, starting with its name or
+// what it holds).
+int check_recorded_global(int i, char* why, int size);
 // The bytes of all globals together.
 int world_size();
 // The first global in which two snapshots differ, -1 when none does.

@@ -1,5 +1,9 @@
 #include "objects/actors.h"
 
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+
 #include "objects/controllers.h"
 #include "objects/figures.h"
 #include "objects/object_types.h"
@@ -93,4 +97,37 @@ int update_actors(int tick) {
     }
   }
   return 64;
+}
+
+namespace {
+
+const int MostCounter = 1 << 30;
+const double MostCoordinate = 1e9;
+
+int within(const Vec3& v) {
+  return std::fabs(v.x) <= MostCoordinate && std::fabs(v.y) <= MostCoordinate &&
+         std::fabs(v.z) <= MostCoordinate;
+}
+
+}  // namespace
+
+int check_free_slots(char* why, int size) {
+  const size_t n = static_cast<size_t>(size);
+  for (int i = 0; i < ActorSlots; i++) {
+    const Actor& a = actors[i];
+    if (a.type != 0) {
+      snprintf(why, n, "actor slot %d holds an object of type %d", i, a.type);
+      return 0;
+    }
+    for (int v : {a.age, a.phase, a.hp, a.lock_timer, a.traits})
+      if (v < -MostCounter || v > MostCounter) {
+        snprintf(why, n, "actor slot %d keeps the count %d", i, v);
+        return 0;
+      }
+    if (!within(a.pos) || !within(a.vel) || !within(a.aux) || !within(a.size)) {
+      snprintf(why, n, "actor slot %d keeps a place or size that is not finite or beyond 1e9", i);
+      return 0;
+    }
+  }
+  return 1;
 }

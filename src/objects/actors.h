@@ -54,3 +54,9 @@ int spawn_actor_ex(int type, int look, int age, int param1, int interval, int li
 // and models run as ever, and what rides the road stands still only because
 // world_speed is then 0. Returns 64.
 int update_actors(int tick);
+// Whether every slot is free, as at a game's start, and holds what an
+// earlier occupant could leave for the next (spawn_actor keeps link, look,
+// param1, interval and lifetime, any value the timetable gives; the
+// counters stay far from overflowing, the places and sizes finite and
+// within 1e9). 1, or 0 with what is wrong in why.
+int check_free_slots(char* why, int size);

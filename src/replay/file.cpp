@@ -7,10 +7,15 @@
 #include <cstring>
 #include <ctime>
 
+#include "prefs/prefs.h"
+#include "prefs/printable.h"
+
 namespace {
 
 const unsigned char ReplayMagic[ReplayMagicBytes] = {'B', 'R', 'X', 'R', 'E', 'P', 'L', 'Y'};
-const int MaxNameBytes = 64;
+// Room for a name from a file, quoted (a control byte takes four): its
+// first 64 bytes or so, cut with "..." after.
+const int QuotedNameBytes = 4 * 64 + 4;
 const int MaxStartLives = 999;
 const double MaxStartDifficulty = 1000.0;
 // 9999-12-31 23:59:59 UTC: every date that prints in four digits.
@@ -23,7 +28,7 @@ enum HeaderAt {
   VersionAt = 8, EndingAt = 12, StartStageAt = 16, StartLivesAt = 20, StartCoinsAt = 24,
   RandomAt = 28, DifficultyAt = 32, TimetableAt = 40, FinalScoreAt = 48, FinalStageAt = 52,
   TicksAt = 56, RunCountAt = 60, DateAt = 64, WorldCountAt = 72, WorldBytesAt = 76,
-  RunsBytesAt = 80, ReservedAt = 84
+  RunsBytesAt = 80, GameplayAt = 84
 };
 
 struct CrcTable {
@@ -100,6 +105,16 @@ int read_run(const unsigned char* p, const unsigned char* end, int* code, int* l
   return 0;
 }
 
+// A double with as many digits as tell it apart from every other ("1000"
+// and "1000.0000000001" both as they are).
+void print_exactly(double d, char* out, size_t size) {
+  for (int digits = 1; digits <= 17; digits++) {
+    snprintf(out, size, "%.*g", digits, d);
+    if (strtod(out, nullptr) == d)
+      return;
+  }
+}
+
 int check_header(const ReplayHeader* h, char* error, int size) {
   if (h->ending < 1 || h->ending > LastReplayEnding)
     return refuse_replay(error, size, "is damaged: its ending code %d is unknown", h->ending);
@@ -110,10 +125,16 @@ int check_header(const ReplayHeader* h, char* error, int size) {
   if (h->start_lives < 1 || h->start_lives > MaxStartLives)
     return refuse_replay(error, size, "is damaged: its starting lives %d are not 1 to %d", h->start_lives,
                   MaxStartLives);
+  if (h->start_coins < 0 || h->start_coins > MaxCoins)
+    return refuse_replay(error, size, "is damaged: its starting coins %d are not 0 to %d", h->start_coins,
+                         MaxCoins);
   if (!std::isfinite(h->start_difficulty) || h->start_difficulty < 0.0 ||
-      h->start_difficulty > MaxStartDifficulty)
-    return refuse_replay(error, size, "is damaged: its starting difficulty %g is not 0 to %g",
-                  h->start_difficulty, MaxStartDifficulty);
+      h->start_difficulty > MaxStartDifficulty) {
+    char given[32];
+    print_exactly(h->start_difficulty, given, sizeof given);
+    return refuse_replay(error, size, "is damaged: its starting difficulty %s is not 0 to %g", given,
+                         MaxStartDifficulty);
+  }
   if (h->final_score < 0)
     return refuse_replay(error, size, "is damaged: its final score %d is negative", h->final_score);
   if (h->ticks < 1 || h->ticks > MaxReplayTicks)
@@ -128,47 +149,47 @@ int check_header(const ReplayHeader* h, char* error, int size) {
   return 1;
 }
 
-// The world section against this build's world, global by global, into the
-// snapshot.
-int decode_world(const unsigned char* p, long bytes, int count, WorldSnapshot* world, char* error,
-                 int size) {
-  if (count != world_global_count())
+// The world section against this build's recorded globals, one by one,
+// in table order: the same names and sizes.
+int check_world_layout(const unsigned char* p, long bytes, uint32_t count, char* error, int size) {
+  uint32_t recorded = 0;
+  for (int i = 0; i < world_global_count(); i++)
+    recorded += world_global_role(i) == Recorded;
+  if (count != recorded)
     return refuse_replay(error, size,
-                  "was recorded by another build of the game: its world has %d globals, this "
-                  "build's %d",
-                  count, world_global_count());
+                         "was recorded by another build of the game: its world has %u globals, this "
+                         "build's %u",
+                         count, recorded);
   const unsigned char* const end = p + bytes;
-  int at = 0;
-  for (int i = 0; i < count; i++) {
+  int k = 0;
+  for (int i = 0; i < world_global_count(); i++) {
+    if (world_global_role(i) != Recorded)
+      continue;
     const char* name = world_global_name(i);
     const int name_bytes = static_cast<int>(strlen(name));
     const int global_bytes = world_global_size(i);
     if (end - p < 1 || end - p < 1 + p[0] + 4)
-      return refuse_replay(error, size, "is damaged: its world ends inside global %d", i);
+      return refuse_replay(error, size, "is damaged: its world ends inside global %d", k);
     const int stored_name_bytes = p[0];
-    char stored_name[MaxNameBytes + 1] = {};
-    memcpy(stored_name, p + 1, stored_name_bytes < MaxNameBytes ? stored_name_bytes : MaxNameBytes);
     const uint32_t stored_bytes = get_u32(p + 1 + stored_name_bytes);
     if (stored_name_bytes != name_bytes || memcmp(p + 1, name, name_bytes) != 0 ||
-        stored_bytes != static_cast<uint32_t>(global_bytes))
+        stored_bytes != static_cast<uint32_t>(global_bytes)) {
+      char stored_name[QuotedNameBytes];
+      printable_text(p + 1, static_cast<size_t>(stored_name_bytes), stored_name, sizeof stored_name);
       return refuse_replay(error, size,
-                    "was recorded by another build of the game: global %d of its world is %s of "
-                    "%u bytes, this build's is %s of %d bytes",
-                    i, stored_name, stored_bytes, name, global_bytes);
+                           "was recorded by another build of the game: global %d of its world is %s of "
+                           "%u bytes, this build's is %s of %d bytes",
+                           k, stored_name, stored_bytes, name, global_bytes);
+    }
     p += 1 + name_bytes + 4;
     if (end - p < global_bytes)
       return refuse_replay(error, size, "is damaged: its world ends inside %s", name);
-    if (world_global_is_address(i))
-      for (int k = 0; k < global_bytes; k++)
-        if (p[k] != 0)
-          return refuse_replay(error, size, "is damaged: %s holds an address", name);
-    memcpy(world->bytes + at, p, static_cast<size_t>(global_bytes));
-    at += global_bytes;
     p += global_bytes;
+    k++;
   }
   if (p != end)
     return refuse_replay(error, size, "is damaged: its world is %ld bytes, this build's %d", bytes,
-                  world_section_bytes());
+                         world_section_bytes());
   return 1;
 }
 
@@ -220,6 +241,11 @@ int read_head(const unsigned char* head, long head_bytes, long length, ReplayHea
     return refuse_replay(error, size, "is truncated: %ld bytes, a replay's header alone is %d", length,
                   ReplayHeaderBytes);
   const uint32_t version = get_u32(head + VersionAt);
+  if (version == 1)
+    return refuse_replay(error, size,
+                         "was recorded by an earlier format of replays (version 1); this program reads "
+                         "version %d",
+                         ReplayVersion);
   if (version != static_cast<uint32_t>(ReplayVersion))
     return refuse_replay(error, size, "is a replay of version %u; this program reads version %d", version,
                   ReplayVersion);
@@ -230,7 +256,7 @@ int read_head(const unsigned char* head, long head_bytes, long length, ReplayHea
   const uint32_t runs_bytes = get_u32(head + RunsBytesAt);
   const uint64_t whole = static_cast<uint64_t>(ReplayHeaderBytes) + world_bytes + runs_bytes +
                          ReplayChecksumBytes;
-  if (whole > static_cast<uint64_t>(MaxReplayFileBytes) || get_u32(head + ReservedAt) != 0)
+  if (whole > static_cast<uint64_t>(MaxReplayFileBytes))
     return refuse_replay(error, size, "is damaged: its header gives sizes no replay has");
   if (static_cast<uint64_t>(length) < whole)
     return refuse_replay(error, size, "is truncated: %ld bytes of the %llu its header gives", length,
@@ -252,6 +278,7 @@ int read_head(const unsigned char* head, long head_bytes, long length, ReplayHea
   h->run_count = get_i32(head + RunCountAt);
   h->date = static_cast<int64_t>(get_u64(head + DateAt));
   h->runs_bytes = static_cast<int32_t>(runs_bytes);
+  h->gameplay = get_i32(head + GameplayAt);
   return 1;
 }
 
@@ -286,16 +313,22 @@ const char* replay_ending_name(int ending) {
   return ending >= 1 && ending <= LastReplayEnding ? names[ending] : names[0];
 }
 
-void describe_replay(const ReplayHeader* h, char* out, int size) {
-  char date[32] = "?";
+void replay_date(const ReplayHeader* h, char* out, int size) {
+  snprintf(out, static_cast<size_t>(size), "?");
   const time_t t = static_cast<time_t>(h->date);
   const struct tm* local = localtime(&t);
   if (local != nullptr)
-    strftime(date, sizeof date, "%Y-%m-%d %H:%M", local);
+    strftime(out, static_cast<size_t>(size), "%Y-%m-%d %H:%M", local);
+}
+
+void describe_replay(const ReplayHeader* h, char* out, int size) {
+  char date[32];
+  replay_date(h, date, sizeof date);
   snprintf(out, static_cast<size_t>(size),
-           "recorded %s: stage %d to stage %d, score %d in %d ticks (%s%s)", date, h->start_stage,
-           h->final_stage, h->final_score, h->ticks, replay_ending_name(h->ending),
-           replay_complete(h) ? "" : ", incomplete");
+           "recorded %s: stage %d to stage %d, score %d in %d ticks (%s%s); replay version %d, "
+           "gameplay %d",
+           date, h->start_stage, h->final_stage, h->final_score, h->ticks, replay_ending_name(h->ending),
+           replay_complete(h) ? "" : ", incomplete", ReplayVersion, h->gameplay);
 }
 
 int controls_code(const PlayerControls* c) {
@@ -319,8 +352,19 @@ uint32_t replay_checksum(const unsigned char* data, long n) {
 int world_section_bytes() {
   int n = 0;
   for (int i = 0; i < world_global_count(); i++)
-    n += 1 + static_cast<int>(strlen(world_global_name(i))) + 4 + world_global_size(i);
+    if (world_global_role(i) == Recorded)
+      n += 1 + static_cast<int>(strlen(world_global_name(i))) + 4 + world_global_size(i);
   return n;
+}
+
+void put_recorded_world(const unsigned char* p) {
+  for (int i = 0; i < world_global_count(); i++) {
+    if (world_global_role(i) != Recorded)
+      continue;
+    p += 1 + p[0] + 4;
+    memcpy(world_global_address(i), p, static_cast<size_t>(world_global_size(i)));
+    p += world_global_size(i);
+  }
 }
 
 void encode_replay_start(const ReplayHeader* h, const WorldSnapshot* world, unsigned char* out) {
@@ -339,13 +383,18 @@ void encode_replay_start(const ReplayHeader* h, const WorldSnapshot* world, unsi
   put_u32(out + TicksAt, static_cast<uint32_t>(h->ticks));
   put_u32(out + RunCountAt, static_cast<uint32_t>(h->run_count));
   put_u64(out + DateAt, static_cast<uint64_t>(h->date));
-  put_u32(out + WorldCountAt, static_cast<uint32_t>(world_global_count()));
+  uint32_t recorded = 0;
+  for (int i = 0; i < world_global_count(); i++)
+    recorded += world_global_role(i) == Recorded;
+  put_u32(out + WorldCountAt, recorded);
   put_u32(out + WorldBytesAt, static_cast<uint32_t>(world_section_bytes()));
   put_u32(out + RunsBytesAt, static_cast<uint32_t>(h->runs_bytes));
+  put_u32(out + GameplayAt, GameplayVersion);
 
   unsigned char* p = out + ReplayHeaderBytes;
-  const unsigned char* from = world->bytes;
   for (int i = 0; i < world_global_count(); i++) {
+    if (world_global_role(i) != Recorded)
+      continue;
     const char* name = world_global_name(i);
     const int name_bytes = static_cast<int>(strlen(name));
     const int global_bytes = world_global_size(i);
@@ -353,12 +402,8 @@ void encode_replay_start(const ReplayHeader* h, const WorldSnapshot* world, unsi
     memcpy(p + 1, name, static_cast<size_t>(name_bytes));
     put_u32(p + 1 + name_bytes, static_cast<uint32_t>(global_bytes));
     p += 1 + name_bytes + 4;
-    if (world_global_is_address(i))
-      memset(p, 0, static_cast<size_t>(global_bytes));
-    else
-      memcpy(p, from, static_cast<size_t>(global_bytes));
+    memcpy(p, world->bytes + world_global_offset(i), static_cast<size_t>(global_bytes));
     p += global_bytes;
-    from += global_bytes;
   }
 }
 
@@ -376,8 +421,8 @@ int encode_run(int code, int length, unsigned char* out) {
   return n;
 }
 
-int decode_replay(const unsigned char* data, long length, ReplayHeader* h, WorldSnapshot* world,
-                  const unsigned char** runs, char* error, int size) {
+int decode_replay(const unsigned char* data, long length, ReplayHeader* h,
+                  const unsigned char** world, const unsigned char** runs, char* error, int size) {
   long body = 0;
   if (!read_head(data, length, length, h, &body, error, size))
     return 0;
@@ -385,10 +430,20 @@ int decode_replay(const unsigned char* data, long length, ReplayHeader* h, World
     return refuse_replay(error, size, "is damaged: its checksum does not match its bytes");
   if (!check_header(h, error, size))
     return 0;
+  if (h->gameplay < GameplayVersion)
+    return refuse_replay(error, size,
+                         "was recorded by an earlier version of the game (gameplay %d, this build's %d): "
+                         "its score cannot be checked here",
+                         h->gameplay, GameplayVersion);
+  if (h->gameplay > GameplayVersion)
+    return refuse_replay(error, size,
+                         "was recorded by a later version of the game (gameplay %d, this build's %d)",
+                         h->gameplay, GameplayVersion);
   const long world_bytes = get_u32(data + WorldBytesAt);
-  const int count = get_i32(data + WorldCountAt);
-  if (!decode_world(data + ReplayHeaderBytes, world_bytes, count, world, error, size))
+  const uint32_t count = get_u32(data + WorldCountAt);
+  if (!check_world_layout(data + ReplayHeaderBytes, world_bytes, count, error, size))
     return 0;
+  *world = data + ReplayHeaderBytes;
   *runs = data + ReplayHeaderBytes + world_bytes;
   return check_runs(*runs, h, error, size);
 }

@@ -1,15 +1,21 @@
-// The replay file: where a game started (the whole world as its first tick
-// found it, and the fingerprint of the timetable in force) and the controls
-// the player code read in every tick, with what the game came to. Whole
-// files are checked before anything of them is used; docs/replays.md gives
-// the byte layout.
+// The replay file: where a game started (its start values, the fingerprint
+// of the timetable in force, and the globals of the world that the gameplay
+// reads before it writes them, as the game's first tick found them) and the
+// controls the player code read in every tick, with what the game came to.
+// Whole files are checked before anything of them is used; docs/replays.md
+// gives the byte layout.
 #pragma once
 #include <cstdint>
 
 #include "driver/world.h"
 #include "stage/controls.h"
 
-const int ReplayVersion = 1;
+// The layout of the file.
+const int ReplayVersion = 2;
+// The rules of play a replay's score holds for: moves on with every change
+// of play that makes a recorded game come out otherwise, so that older
+// files are named as such instead of played to a different end.
+const int GameplayVersion = 1;
 const int ReplayMagicBytes = 8;
 const int ReplayHeaderBytes = 88;
 const int ReplayChecksumBytes = 4;
@@ -47,6 +53,7 @@ struct ReplayHeader {
   int32_t run_count;          // 1..ticks, at most MaxReplayRuns
   int64_t date;               // seconds since 1970, UTC
   int32_t runs_bytes;         // the controls' bytes
+  int32_t gameplay;           // GameplayVersion of the build that recorded it
 };
 
 // The reason a file is refused, formatted into error; returns 0.
@@ -58,8 +65,10 @@ int replay_complete(const ReplayHeader* h);
 // "game over", "back to the title", ...
 const char* replay_ending_name(int ending);
 
+// When a replay was recorded, in local time: "2026-12-17 05:39".
+void replay_date(const ReplayHeader* h, char* out, int size);
 // One line on a replay: when it was recorded (local time), where the game
-// started and got to, its score, ticks and ending.
+// started and got to, its score, ticks and ending, and its versions.
 void describe_replay(const ReplayHeader* h, char* out, int size);
 
 // The controls of a tick as one byte: horizontal + 1 and vertical + 1 in two
@@ -71,21 +80,25 @@ int controls_of_code(int code, PlayerControls* out);
 // CRC-32 (the one of zip and PNG) of n bytes.
 uint32_t replay_checksum(const unsigned char* data, long n);
 
-// Bytes of this build's world in a file: each global's name and size, then
-// its bytes.
+// Bytes of the world section of this build's files: for each recorded
+// global of the world (driver/world.h), its name and size, then its bytes.
 int world_section_bytes();
 // The header and the world section (ReplayHeaderBytes + world_section_bytes()
-// bytes) into out. An address of this process is written as zeros.
+// bytes) into out, the recorded globals taken from the snapshot.
 void encode_replay_start(const ReplayHeader* h, const WorldSnapshot* world, unsigned char* out);
+// Puts the recorded globals of a decoded world section in place.
+void put_recorded_world(const unsigned char* world);
 // One run into out; the bytes written.
 int encode_run(int code, int length, unsigned char* out);
 
 // A whole file checked, in this order: mark, version, size, checksum, every
-// header field, the world's layout against this build's, every run. 1 with
-// the header and the world filled in, and the runs pointing into data; or 0
-// with the reason, one line without its end, in error.
+// header field, the gameplay version, the world's layout against this
+// build's recorded globals, every run. 1 with the header filled in and the
+// world section and the runs pointing into data; or 0 with the reason, one
+// line without its end, in error.
 int decode_replay(const unsigned char* data, long length, ReplayHeader* header,
-                  WorldSnapshot* world, const unsigned char** runs, char* error, int error_size);
+                  const unsigned char** world, const unsigned char** runs, char* error,
+                  int error_size);
 
 // A replay file's header, checked with the file's checksum (its world and
 // controls are not looked at): for the score a file on disk holds. 1, or 0

@@ -73,6 +73,7 @@ void take_start() {
   h.start_difficulty = difficulty;
   h.timetable = schedule_fingerprint(spawn_schedule);
   h.date = static_cast<int64_t>(time(nullptr));
+  h.gameplay = GameplayVersion;
   recorder.code = 0;
   recorder.length = 0;
   recorder.runs = 0;

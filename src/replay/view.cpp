@@ -23,19 +23,61 @@
 namespace {
 
 const char* const Program = "braxel_replay";
-// How long the last picture stays once the game is over.
+// How long the last picture stays once the game is over, and the replay's
+// card before it plays.
 const Uint32 EndHoldMs = 2000;
+const Uint32 CardMs = 2000;
+const double CardLineStep = 16.0;
 // The mark sits in the top left corner, clear of the score.
 const double MarkX = -152.0;
 const double MarkY = 128.0;
 const double MarkDepth = 120.0;
 const double MarkSize = 4.0;
 
+const int CardLines = 4;
+
 struct Viewer {
   int fast;  // this frame runs FastForwardTicks ticks
+  // The card's lines: what the replay is, shown before it plays.
+  char card[CardLines][ReplayErrorSize];
 };
 
 Viewer viewer;
+
+void draw_replay_card() {
+  for (int i = 0; i < CardLines; i++)
+    draw_small_text(MarkX, MarkY + 32.0 + i * CardLineStep, MarkDepth, MarkSize, &Yellow, viewer.card[i]);
+}
+
+void make_card(const ReplayHeader* h) {
+  char date[32];
+  replay_date(h, date, sizeof date);
+  snprintf(viewer.card[0], sizeof viewer.card[0], "REPLAY OF %s", date);
+  snprintf(viewer.card[1], sizeof viewer.card[1], "SCORE %d", h->final_score);
+  snprintf(viewer.card[2], sizeof viewer.card[2], "STAGE %d REACHED", h->final_stage);
+  snprintf(viewer.card[3], sizeof viewer.card[3], "VERSION %d GAMEPLAY %d", ReplayVersion, h->gameplay);
+}
+
+// The card before the game's first tick, for CardMs, over the HUD as the
+// game starts (no fade, no stage title yet); 0 when Esc or the window's
+// close ends the viewer. Text goes through the draw queue: the last
+// frame's lines are dropped, not shown over the game.
+int show_card() {
+  make_card(loaded_header());
+  const Uint32 start = SDL_GetTicks();
+  while (SDL_GetTicks() - start < CardMs) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+      if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE))
+        return 0;
+    const Uint32 t0 = SDL_GetTicks();
+    begin_frame();
+    end_frame(Paused, Play, draw_replay_card);
+    SDL_Delay(frame_wait(SDL_GetTicks() - t0, Play));
+  }
+  flush_draw_queue(-1);
+  return 1;
+}
 
 void draw_replay_mark() {
   draw_small_text(MarkX, MarkY, MarkDepth, MarkSize, &Yellow, viewer.fast ? "REPLAY x4" : "REPLAY");
@@ -111,6 +153,10 @@ int run_replay_viewer(const char* path) {
   read_settings();
   open_video(SDL_OPENGL, "BRAXEL-SDL REPLAY");
   init_media();
+  if (!show_card()) {
+    SDL_Quit();
+    return 0;
+  }
 
   int paused = 0;
   int pausing = 0;

@@ -30,7 +30,6 @@ static const int DefeatTicks = 120;
 static const int PromptAnswerTicks = 60;
 static const int PromptTicks = 1200;
 static const int FadeTicks = 120;
-static const int ShotCooldown = 14;
 static const int DemoShotPeriod = 16;
 static const double AllClearDifficulty = 9.0;
 static const double DifficultyCap = 9.0;  // a lost life eases difficulty only up to here

@@ -20,4 +20,6 @@ extern int shot_cooldown;     // ticks until the held shot button fires again
 // Returns the new stage tick: one more in phases 0 to 4 and 9, unchanged while
 // the player is down, -1 once the game-over fade has run. demo 1 lets the
 // character move by itself; it then neither spends nor collects coins.
+// Ticks between shots while the shot is held.
+const int ShotCooldown = 14;
 int update_player(int tick, int demo);

@@ -1,5 +1,8 @@
 #include "stage/shots.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "platform/sound.h"
 #include "platform/sound_ids.h"
 #include "render/draw_queue.h"
@@ -22,6 +25,10 @@ static const int StraightSprite = 11;
 static const int HomingSprite = 10;
 static const double ShotWidth = 80.0;
 static const double ShotHeight = 48.0;
+// A shot starts at the player or where a blast spreads (an object, nearer
+// than the far depth of 6000) and flies for at most 92 ticks, each of its
+// velocity's parts at most ShotSpeed: it never gets this far.
+static const double ShotReach = 100000.0;
 // The unlit disc model, drawn as the shot's glow.
 static const int GlowModel = 0x1004E;
 
@@ -110,4 +117,35 @@ int update_player_shots(int tick) {
       shot.type = ShotFree;
   }
   return ShotSlots;
+}
+
+static int out_of(double v, double most) { return !(std::fabs(v) <= most); }
+
+int check_shots_in_flight(char* why, int size) {
+  const size_t n = static_cast<size_t>(size);
+  for (int i = 0; i < ShotSlots; i++) {
+    const Actor& shot = player_shots[i];
+    const Vec3& p = shot.pos;
+    const Vec3& v = shot.vel;
+    if (shot.type < ShotFree || shot.type > ShotDeflected)
+      snprintf(why, n, "player shot %d is of type %d, no shot's", i + 1, shot.type);
+    else if (shot.type == ShotFree)
+      continue;  // all of it is written when it is fired
+    else if (shot.age < 0 || shot.age > LastShotAge + 1)
+      snprintf(why, n, "player shot %d is %d ticks old, a flying shot 0 to %d", i + 1, shot.age,
+               LastShotAge + 1);
+    else if (std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z))
+      snprintf(why, n, "player shot %d has a position that is not a number", i + 1);
+    else if (out_of(p.x, ShotReach) || out_of(p.y, ShotReach) || out_of(p.z, ShotReach))
+      snprintf(why, n, "player shot %d is at %g %g %g, out of a shot's reach", i + 1, p.x, p.y, p.z);
+    else if (out_of(v.x, ShotSpeed) || out_of(v.y, ShotSpeed) || out_of(v.z, ShotSpeed))
+      snprintf(why, n, "player shot %d flies %g %g %g a tick, faster than a shot", i + 1, v.x, v.y, v.z);
+    else if (shot.type == ShotHoming && (shot.lock_timer < 0 || shot.lock_timer >= ActorSlots))
+      snprintf(why, n, "player shot %d is locked on slot %d, not 0 to %d", i + 1, shot.lock_timer,
+               ActorSlots - 1);
+    else
+      continue;
+    return 0;
+  }
+  return 1;
 }

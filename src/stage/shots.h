@@ -22,3 +22,8 @@ extern int lock_cursor;
 // Index of the entry used, or 8 when the list was full.
 int fire_player_shot(double x, double y, double z);
 int update_player_shots(int tick);
+// Whether the shots are ones a game can have in flight at its start: a
+// free entry, or a shot of a kind, at most 91 ticks old, its position
+// within the reach of one and flying no faster (a homing one locked on a
+// slot). 1, or 0 with what is wrong with the first that is not in why.
+int check_shots_in_flight(char* why, int size);

@@ -37,7 +37,7 @@ const HeaderField header_fields[] = {
   {"world_count", 72, 4},
   {"world_bytes", 76, 4},
   {"runs_bytes", 80, 4},
-  {"reserved",   84, 4},
+  {"gameplay",   84, 4},
   {nullptr,       0, 0},
 };
 // clang-format on

@@ -13,8 +13,10 @@
 #include <random>
 #include <string>
 
-#include "replay/play.h"
+#include "objects/actors.h"
+#include "prefs/prefs.h"
 #include "render/draw_queue.h"
+#include "replay/play.h"
 #include "replay_files.h"
 #include "temp_dir.h"
 
@@ -39,23 +41,49 @@ struct BadFile {
 
 void set_field(std::string& f, const char* field, uint32_t v) { put_u32(f, header_at(field), v); }
 
-void set_double(std::string& f, double d) {
+void put_double(std::string& f, size_t at, double d) {
   uint64_t bits;
   memcpy(&bits, &d, sizeof bits);
-  put_u64(f, header_at("difficulty"), bits);
+  put_u64(f, at, bits);
 }
+
+void set_double(std::string& f, double d) { put_double(f, header_at("difficulty"), d); }
 
 void set_global(std::string& f, const char* name, size_t offset, uint32_t v) {
   put_u32(f, global_at(f, name) + offset, v);
 }
 
-void set_global_double(std::string& f, const char* name, double d) {
-  uint64_t bits;
-  memcpy(&bits, &d, sizeof bits);
-  put_u64(f, global_at(f, name), bits);
+void cut(std::string& f, size_t n) { f.resize(n); }
+
+// A field of player shot i, as the world section holds it.
+size_t shot_at(const std::string& f, int i, size_t field) {
+  return global_at(f, "player_shots") + i * sizeof(Actor) + field;
 }
 
-void cut(std::string& f, size_t n) { f.resize(n); }
+// A shot of kind type, age ticks old, at pos and flying at vel a tick.
+void set_shot(std::string& f, int i, int type, int age, Vec3 pos, Vec3 vel) {
+  put_u32(f, shot_at(f, i, offsetof(Actor, type)), static_cast<uint32_t>(type));
+  put_u32(f, shot_at(f, i, offsetof(Actor, age)), static_cast<uint32_t>(age));
+  for (int k = 0; k < 3; k++) {
+    put_double(f, shot_at(f, i, offsetof(Actor, pos)) + 8 * k, (&pos.x)[k]);
+    put_double(f, shot_at(f, i, offsetof(Actor, vel)) + 8 * k, (&vel.x)[k]);
+  }
+}
+
+// Blast shots parked ahead of the player, standing still and never growing
+// old: they would destroy everything that comes.
+void park_forged_shots(std::string& f) {
+  for (int i = 0; i < 8; i++)
+    set_shot(f, i, 3, -2147483000, {-128.0 + 32.0 * i, 400.0, 600.0}, {0.0, 0.0, 0.0});
+}
+
+// The most coins there are, in the header and (where a file has it) the
+// world: the next coin collected would overflow.
+void give_all_coins(std::string& f) {
+  set_field(f, "start_coins", 0x7FFFFFFF);
+  if (global_at(f, "coins") != 0)
+    put_u32(f, global_at(f, "coins"), 0x7FFFFFFF);
+}
 
 // clang-format off
 const BadFile bad_files[] = {
@@ -73,11 +101,11 @@ const BadFile bad_files[] = {
   {"CutInChecksum", [](std::string& f) { cut(f, f.size() - 1); }, false, "bytes of the"},
   {"OneByteTooMany", [](std::string& f) { f += 'x'; }, false, "is damaged: it has 1 bytes more than its header gives"},
   {"TooLarge", [](std::string& f) { f.resize(7 << 20); }, false, "is too large for a replay (more than 6291456 bytes)"},
-  {"Version2", [](std::string& f) { set_field(f, "version", 2); }, false, "is a replay of version 2; this program reads version 1"},
+  {"Version1", [](std::string& f) { set_field(f, "version", 1); }, false, "was recorded by an earlier format of replays (version 1); this program reads version 2"},
+  {"Version3", [](std::string& f) { set_field(f, "version", 3); }, false, "is a replay of version 3; this program reads version 2"},
   {"Version0", [](std::string& f) { set_field(f, "version", 0); }, false, "is a replay of version 0"},
   {"HugeWorld", [](std::string& f) { set_field(f, "world_bytes", 0xFFFFFFF0u); }, false, "its header gives sizes no replay has"},
   {"HugeRuns", [](std::string& f) { set_field(f, "runs_bytes", 7u << 20); }, false, "its header gives sizes no replay has"},
-  {"ReservedSet", [](std::string& f) { set_field(f, "reserved", 1); }, false, "its header gives sizes no replay has"},
   {"OneBitFlipped", [](std::string& f) { f[f.size() / 2] ^= 0x10; }, false, "is damaged: its checksum does not match its bytes"},
   {"EndingZero", [](std::string& f) { set_field(f, "ending", 0); }, true, "its ending code 0 is unknown"},
   {"EndingSix", [](std::string& f) { set_field(f, "ending", 6); }, true, "its ending code 6 is unknown"},
@@ -96,11 +124,19 @@ const BadFile bad_files[] = {
   {"NoRuns", [](std::string& f) { set_field(f, "run_count", 0); }, true, "its 0 runs of controls do not fit its 150 ticks"},
   {"MoreRunsThanTicks", [](std::string& f) { set_field(f, "run_count", RecordedTicks + 1); }, true, "its 151 runs of controls do not fit its 150 ticks"},
   {"MillionsOfRuns", [](std::string& f) { set_field(f, "run_count", 0x7FFFFFFF); }, true, "runs of controls do not fit"},
+  {"DifficultyJustOver", [](std::string& f) { set_double(f, 1000.0000000001); }, true, "its starting difficulty 1000.0000000001 is not 0 to 1000"},
+  {"CoinsAtTheTopOfAnInt", give_all_coins, true, "its starting coins 2147483647 are not 0 to 999999"},
+  {"ForgedParkedShots", park_forged_shots, true, "is damaged: player shot 1 is -2147483000 ticks old, a flying shot 0 to 91"},
+  {"ShotNowhere", [](std::string& f) { set_shot(f, 2, 1, 30, {std::nan(""), 400.0, 300.0}, {0.0, 0.0, 100.0}); }, true, "is damaged: player shot 3 has a position that is not a number"},
+  {"EarlierGameplay", [](std::string& f) { set_field(f, "gameplay", 0); }, true, "was recorded by an earlier version of the game (gameplay 0, this build's 1): its score cannot be checked here"},
+  {"LaterGameplay", [](std::string& f) { set_field(f, "gameplay", 2); }, true, "was recorded by a later version of the game (gameplay 2, this build's 1)"},
   {"DateNegative", [](std::string& f) { put_u64(f, header_at("date"), static_cast<uint64_t>(-1)); }, true, "its date -1 is out of range"},
   {"WorldOfMoreGlobals", [](std::string& f) { set_field(f, "world_count", u32_at(f, header_at("world_count")) + 1); }, true, "was recorded by another build of the game: its world has"},
-  {"GlobalRenamed", [](std::string& f) { f[HeaderBytes + 1] = 'X'; }, true, "was recorded by another build of the game: global 0 of its world is Xcore of 4 bytes, this build's is score of 4 bytes"},
-  {"GlobalResized", [](std::string& f) { put_u32(f, HeaderBytes + 6, 8); }, true, "global 0 of its world is score of 8 bytes, this build's is score of 4 bytes"},
-  {"AnAddressInTheWorld", [](std::string& f) { set_global(f, "control_source", 0, 0x401000); }, true, "is damaged: control_source holds an address"},
+  {"WorldOfAllGlobals", [](std::string& f) { set_field(f, "world_count", 0xFFFFFFFFu); }, true, "its world has 4294967295 globals"},
+  {"GlobalNameOfControlBytes", [](std::string& f) { f[HeaderBytes + 1] = '\n'; f[HeaderBytes + 2] = '\x1b'; }, true, "global 0 of its world is \\x0a\\x1b"},
+  {"GlobalNameLongOfControlBytes", [](std::string& f) { f[HeaderBytes] = static_cast<char>(255); for (int i = 1; i <= 255; i++) f[HeaderBytes + i] = '\x1b'; }, true, "global 0 of its world is \\x1b\\x1b\\x1b"},
+  {"GlobalRenamed", [](std::string& f) { f[HeaderBytes + 1] = 'X'; }, true, "was recorded by another build of the game: global 0 of its world is Xlayer_contact of 4 bytes, this build's is player_contact of 4 bytes"},
+  {"GlobalResized", [](std::string& f) { put_u32(f, HeaderBytes + 15, 8); }, true, "global 0 of its world is player_contact of 8 bytes, this build's is player_contact of 4 bytes"},
   {"ControlsByteOfNoControls", [](std::string& f) { f[runs_at(f)] = 0x03; }, true, "run 1 holds the controls byte 0x03"},
   {"ControlsByteTooHigh", [](std::string& f) { f[runs_at(f)] = 0x40; }, true, "run 1 holds the controls byte 0x40"},
   {"RunOfNoTicks", [](std::string& f) { f[runs_at(f) + 1] = 0; }, true, "run 1 is 0 ticks long"},
@@ -109,15 +145,15 @@ const BadFile bad_files[] = {
   {"RunsShortOfTheTicks", [](std::string& f) { set_field(f, "ticks", RecordedTicks + 1); }, true, "its runs of controls last 150 of its 151 ticks"},
   {"OneRunMoreThanThere", [](std::string& f) { set_field(f, "run_count", static_cast<uint32_t>(run_count_of(f) + 1)); }, true, "its controls end inside run"},
   {"OneRunLessThanThere", [](std::string& f) { set_field(f, "run_count", static_cast<uint32_t>(run_count_of(f) - 1)); }, true, "bytes follow its last run of controls"},
-  {"HeaderAndWorldDisagree", [](std::string& f) { set_field(f, "start_lives", 4); }, true, "its world and its header disagree on the game's start"},
-  {"ALiveActorAtTheStart", [](std::string& f) { set_global(f, "actors", 0, 20); }, true, "its world is no game's start (actors)"},
-  {"StageUnderWay", [](std::string& f) { set_global(f, "stage_tick", 0, 5); }, true, "its world is no game's start (stage_tick)"},
-  {"EffectCursorOutside", [](std::string& f) { set_global(f, "effect_cursor", 0, 99); }, true, "effect_cursor is 99 in its world"},
-  {"QueueNotEmpty", [](std::string& f) { set_global(f, "queued_count", 0, 3); }, true, "queued_count is 3 in its world"},
-  {"PlayerNowhere", [](std::string& f) { set_global_double(f, "player_pos", std::nan("")); }, true, "its world is no game's start (player_pos)"},
-  {"ScoreGivenAtTheStart", [](std::string& f) { set_global(f, "score", 0, 5000000); }, true, "its world is no game's start (score)"},
-  {"ShotOfNoKind", [](std::string& f) { set_global(f, "player_shots", 0, 9); }, true, "a player shot of type 9 is no shot"},
-  {"FrameRateTextWithoutEnd", [](std::string& f) { memset(&f[global_at(f, "fps_text")], 'A', 64); }, true, "fps_text has no end in its world"},
+  {"ALiveActorAtTheStart", [](std::string& f) { set_global(f, "actors", 0, 20); }, true, "is damaged: actor slot 0 holds an object of type 20"},
+  {"EffectCursorOutside", [](std::string& f) { set_global(f, "effect_cursor", 0, 99); }, true, "is damaged: effect_cursor is 99, not 0 to"},
+  {"CooldownAboveItsStart", [](std::string& f) { set_global(f, "shot_cooldown", 0, 15); }, true, "is damaged: shot_cooldown is 15, not -1073741824 to 14"},
+  {"SlotHintOutside", [](std::string& f) { set_global(f, "next_slot_hint", 0, 65); }, true, "is damaged: next_slot_hint is 65, not 0 to 64"},
+  {"FreeSlotNowhere", [](std::string& f) { put_double(f, global_at(f, "actors") + 3 * sizeof(Actor) + offsetof(Actor, aux), HUGE_VAL); }, true, "is damaged: actor slot 3 keeps a place or size that is not finite"},
+  {"ShotTooFast", [](std::string& f) { set_shot(f, 0, 1, 30, {0.0, 400.0, 300.0}, {0.0, 0.0, 1000.0}); }, true, "is damaged: player shot 1 flies 0 0 1000 a tick, faster than a shot"},
+  {"ShotFarAway", [](std::string& f) { set_shot(f, 7, 4, 30, {0.0, 4e5, 300.0}, {0.0, -30.0, -30.0}); }, true, "is damaged: player shot 8 is at 0 400000 300, out of a shot's reach"},
+  {"HomingShotLockedOnNothing", [](std::string& f) { set_shot(f, 1, 2, 5, {0.0, 400.0, 300.0}, {0.0, 0.0, 100.0}); put_u32(f, shot_at(f, 1, offsetof(Actor, lock_timer)), 64); }, true, "is damaged: player shot 2 is locked on slot 64, not 0 to 63"},
+  {"ShotOfNoKind", [](std::string& f) { set_global(f, "player_shots", 0, 9); }, true, "is damaged: player shot 1 is of type 9, no shot's"},
 };
 // clang-format on
 

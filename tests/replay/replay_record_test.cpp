@@ -41,7 +41,8 @@ TEST_F(RecordingTest, AGamePlaysBackWithTheControlsOfEveryTick) {
   const int final_stage = stage;
 
   EXPECT_EQ(file.substr(0, 8), "BRXREPLY");
-  EXPECT_EQ(u32_at(file, header_at("version")), 1u);
+  EXPECT_EQ(u32_at(file, header_at("version")), 2u);
+  EXPECT_EQ(u32_at(file, header_at("gameplay")), 1u);
   EXPECT_EQ(u32_at(file, header_at("ending")), 2u);  // back to the title
   EXPECT_EQ(u32_at(file, header_at("start_stage")), 0u);
   EXPECT_EQ(u32_at(file, header_at("start_lives")), 3u);

@@ -29,8 +29,11 @@ std::set<std::string> folder_names() {
   return names;
 }
 
-// The pictures that are no loading grey: the first frames are up.
-bool coloured(const unsigned char* rgb) { return !(rgb[0] == rgb[1] && rgb[1] == rgb[2]); }
+// The pictures that are no loading grey, nor the dark blue behind the
+// replay's card: the game's first frames are up.
+bool coloured(const unsigned char* rgb) {
+  return !(rgb[0] == rgb[1] && rgb[1] == rgb[2]) && (rgb[0] > 40 || rgb[1] > 40 || rgb[2] > 40);
+}
 
 class ReplayViewTest : public GameProcessTest {
  protected:
@@ -74,6 +77,37 @@ bool mark_shows() {
         return true;
     }
   return false;
+}
+
+// Yellow lines below the mark's corner before the game's pictures: the
+// replay's card.
+bool card_shows() {
+  unsigned char centre[3] = {};
+  if (!screen_pixel(320, 240, centre) || coloured(centre))
+    return false;
+  int yellow = 0;
+  for (int y = 24; y < 160; y += 2)
+    for (int x = 8; x < 240; x += 2) {
+      unsigned char rgb[3] = {};
+      if (screen_pixel(x, y, rgb) && rgb[0] > 200 && rgb[1] > 200 && rgb[2] < 140 && ++yellow > 20)
+        return true;
+    }
+  return false;
+}
+
+// Before it plays: the card in the window, its words on standard output.
+TEST_F(ReplayViewTest, ShowsWhatTheReplayIsBeforeItPlays) {
+  ASSERT_NO_FATAL_FAILURE(record(60));
+  ASSERT_NO_FATAL_FAILURE(start_program(BRAXEL_REPLAY_PROGRAM, {"game.replay"}));
+  bool seen = false;
+  const auto started = Clock::now();
+  while (!seen && Clock::now() - started < std::chrono::seconds(15))
+    seen = card_shows();
+  EXPECT_TRUE(seen) << printed();
+  EXPECT_EQ(wait_for_exit(30), 0) << printed();
+  EXPECT_NE(output().find("Replay recorded "), std::string::npos) << output();
+  EXPECT_NE(output().find(" ticks (tick limit, incomplete); replay version 2, gameplay 1\n"), std::string::npos)
+      << output();
 }
 
 TEST_F(ReplayViewTest, PlaysToItsEndWithTheMarkAndWritesNothing) {

@@ -88,8 +88,12 @@ int ready_to_replay(const char* path) {
   }
   reset_world();
   char error[ReplayErrorSize];
-  if (begin_playback(error, sizeof error))
+  if (begin_playback(error, sizeof error)) {
+    char line[ReplayErrorSize];
+    describe_replay(loaded_header(), line, sizeof line);
+    printf("# replay %s\n", line);
     return 1;
+  }
   fprintf(stderr, "braxelsim: %s %s\n", path, error);
   return 0;
 }

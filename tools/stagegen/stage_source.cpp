@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "prefs/printable.h"
 #include "stage_data.h"
 #include "stage_names.h"
 
@@ -169,14 +170,9 @@ const char* field_name(int field) { return field >= 0 && field < FieldCount ? fi
 std::string printable(const std::string& text, size_t most) {
   std::string out;
   for (size_t i = 0; i < text.size() && i < most; i++) {
-    const unsigned char c = (unsigned char)text[i];
-    if (c < 0x20 || c == 0x7f) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      out += hex;
-    } else {
-      out += (char)c;
-    }
+    char quoted[PrintableByteSize];
+    printable_byte((unsigned char)text[i], quoted);
+    out += quoted;
   }
   if (text.size() > most) out += "...";
   return out;

@@ -1,0 +1,33 @@
+#include "prefs/printable.h"
+
+#include <cstdio>
+#include <cstring>
+
+int printable_byte(unsigned char c, char* out) {
+  if (c < 0x20 || c == 0x7f)
+    return snprintf(out, PrintableByteSize, "\\x%02x", c);
+  out[0] = static_cast<char>(c);
+  out[1] = '\0';
+  return 1;
+}
+
+void printable_text(const unsigned char* text, size_t n, char* out, size_t size) {
+  const size_t Mark = 3;  // "..."
+  if (size == 0)
+    return;
+  size_t used = 0;
+  out[0] = '\0';
+  for (size_t i = 0; i < n; i++) {
+    char one[PrintableByteSize];
+    const size_t k = static_cast<size_t>(printable_byte(text[i], one));
+    // Room for this byte, and for the mark after it unless it is the last.
+    const size_t need = k + (i + 1 < n ? Mark : 0);
+    if (used + need >= size) {
+      if (used + Mark < size)
+        memcpy(out + used, "...", Mark + 1);
+      return;
+    }
+    memcpy(out + used, one, k + 1);
+    used += k;
+  }
+}
