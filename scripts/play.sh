@@ -28,7 +28,8 @@ build=${BUILD_DIR:-$repo/build}
 case "$build" in /*) ;; *) build=$repo/$build ;; esac
 
 "$repo/scripts/install-deps.sh"
-cmake -S "$repo" -B "$build"
+# A configured folder configures itself again when the build needs it.
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$repo" -B "$build"
 cmake --build "$build" -j"$(nproc)"
 
 case $program in
