@@ -839,7 +839,7 @@ TEST_F(InstalledGame, TheReadmesCommandsRunAsWritten) {
         while (!find_window("BRAXEL-SDL", &win) && Clock::now() < until)
           std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ASSERT_TRUE(find_window("BRAXEL-SDL", &win)) << read_file_bytes(path() + "/err.txt");
-        kill(pid_, SIGTERM);
+        ASSERT_TRUE(close_window_titled("BRAXEL-SDL"));
       }
       const int status = wait_exit(pid_, 300);
       if (status < 0)
