@@ -33,9 +33,9 @@ static const ButtonPair button_start_pair = {StartKey, 8, 7};
 // up between two reads (a short tap, or any press while the machine is slow)
 // would never be seen. SDL's event filter notes every key that goes down; a
 // noted key counts as held at its next read, and only then is forgotten. A
-// note older than TapLifetimeMs is stale (the key was not read meanwhile, as
+// note older than TapLifetimeMs (half a second) is stale (the key was not read meanwhile, as
 // the shot keys on the title) and no longer counts.
-const Uint32 TapLifetimeMs = 250;
+const Uint32 TapLifetimeMs = 500;
 static Uint32 tapped_at[SDLK_LAST];
 static bool tapped[SDLK_LAST];
 static bool watching_taps = false;

@@ -109,7 +109,7 @@ TEST_F(InputTest, EscapeWaitsForTheReleaseAndReportsOnce) {
 
 // A key that went down and up between two reads (a tap shorter than a
 // frame) is held for the next read of it, once; a tap no read came for
-// within a quarter of a second is stale.
+// within half a second is stale.
 TEST_F(InputTest, ATapBetweenTwoReadsIsHeldForTheNextReadOnly) {
   const struct {
     SDLKey key;
@@ -128,7 +128,7 @@ TEST_F(InputTest, ATapBetweenTwoReadsIsHeldForTheNextReadOnly) {
     EXPECT_EQ(t.read(), 0);
 
     ASSERT_TRUE(tap(t.key));
-    SDL_Delay(400);
+    SDL_Delay(800);
     EXPECT_EQ(t.read(), 0);
   }
 }
