@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "driver/display.h"
 #include "driver/game_mode.h"
 #include "driver/mode.h"
+#include "driver/present.h"
 #include "replay/saves.h"
 #include "driver/startup.h"
 
@@ -45,19 +47,36 @@ Uint32 frame_wait(Uint32 elapsed, int result) {
 }
 
 void open_video(Uint32 video_flags, const char* caption) {
+  require_display();
+  set_window_class();
   if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-    fprintf(stderr, "Couldn't initialize SDL: %s\n", SDL_GetError());
+    report_video_start_failure();
     exit(1);
   }
-  const int bpp = SDL_GetVideoInfo()->vfmt->BitsPerPixel;
+  require_visible_driver();
+  const SDL_VideoInfo* info = SDL_GetVideoInfo();
+  const int bpp = info->vfmt->BitsPerPixel;
   request_gl_attributes(bpp);
   SDL_WM_SetCaption(caption, "BRAXEL");
   load_icon();
-  if (SDL_SetVideoMode(640, 480, bpp, video_flags) == nullptr) {
+  // Full screen takes the screen as it is, and the picture is scaled into it
+  // (driver/present.h); a screen whose size SDL cannot tell gets 640x480.
+  int width = PictureWidth;
+  int height = PictureHeight;
+  if ((video_flags & SDL_FULLSCREEN) != 0 && info->current_w >= PictureWidth &&
+      info->current_h >= PictureHeight) {
+    width = info->current_w;
+    height = info->current_h;
+  }
+  SDL_Surface* screen = SDL_SetVideoMode(width, height, bpp, video_flags);
+  if (screen == nullptr && width != PictureWidth)
+    screen = SDL_SetVideoMode(PictureWidth, PictureHeight, bpp, video_flags);
+  if (screen == nullptr) {
     fprintf(stderr, "Couldn't set 640x480x%d video mode: %s\n", bpp, SDL_GetError());
     SDL_Quit();
     exit(2);
   }
+  set_screen_size(screen->w, screen->h);
 }
 
 int run_game(Uint32 video_flags) {

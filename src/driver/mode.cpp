@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "driver/game_mode.h"
+#include "driver/present.h"
 #include "replay/record.h"
 #include "replay/saves.h"
 #include "frontend/attract.h"
@@ -82,7 +83,7 @@ int end_frame(int mode, int r, void (*mark)()) {
     draw_hud(r);
     if (mark != nullptr)
       mark();
-    SDL_GL_SwapBuffers();
+    present_frame();
   }
   frame_number++;
   return r;

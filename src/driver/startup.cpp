@@ -7,6 +7,7 @@
 
 #include "driver/mode.h"
 #include "driver/prefs_start.h"
+#include "driver/present.h"
 #include "replay/saves.h"
 #include "frontend/attract.h"
 #include "platform/input.h"
@@ -64,7 +65,7 @@ void show_load_progress(double grey) {
   const GLfloat g = static_cast<GLfloat>(grey);
   glClearColor(g, g, g, 0.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  SDL_GL_SwapBuffers();
+  present_frame();
 }
 
 void init_graphics() {

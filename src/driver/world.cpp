@@ -157,6 +157,14 @@ const char* const kept_globals[] = {
   "read_at_start",        // driver: that record as read, which the save at exit merges against
   "file_step_hook",       // prefs: a test seam of the file layer
   "start_of_process",     // the world's own start values, below
+  "screen_width",         // driver: the screen the video mode opened
+  "screen_height",
+  "scale",
+  "picture_texture",      // driver: the full-screen picture's texture, made once
+  "x11_only",             // driver: how SDL's video was started
+  "tapped",               // platform: keys that went down since their last read, from SDL's events
+  "tapped_at",
+  "watching_taps",
 };
 // clang-format on
 

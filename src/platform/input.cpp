@@ -29,10 +29,47 @@ static const ButtonPair button_a_pair = {AKey, 2, 0};
 static const ButtonPair button_b_pair = {BKey, 3, 1};
 static const ButtonPair button_start_pair = {StartKey, 8, 7};
 
+// Keys are read as held states once a frame, so a press that goes down and
+// up between two reads (a short tap, or any press while the machine is slow)
+// would never be seen. SDL's event filter notes every key that goes down; a
+// noted key counts as held at its next read, and only then is forgotten. A
+// note older than TapLifetimeMs (half a second) is stale (the key was not read meanwhile, as
+// the shot keys on the title) and no longer counts.
+const Uint32 TapLifetimeMs = 500;
+static Uint32 tapped_at[SDLK_LAST];
+static bool tapped[SDLK_LAST];
+static bool watching_taps = false;
+
+static int SDLCALL note_tap(const SDL_Event* event) {
+  if (event->type == SDL_KEYDOWN) {
+    const int code = event->key.keysym.sym;
+    if (code >= 0 && code < SDLK_LAST) {
+      tapped[code] = true;
+      tapped_at[code] = SDL_GetTicks();
+    }
+  }
+  return 1;
+}
+
+static void watch_taps() {
+  if (watching_taps)
+    return;
+  SDL_SetEventFilter(note_tap);
+  watching_taps = true;
+}
+
 // A code from a hand-edited file may lie outside SDL's key array: such a key
 // is never held.
 static int held(const Uint8* state, int numkeys, int code) {
-  return code >= 0 && code < numkeys && state[code] == 1;
+  watch_taps();
+  if (code < 0 || code >= numkeys)
+    return 0;
+  int down = state[code] == 1;
+  if (code < SDLK_LAST && tapped[code]) {
+    down = down || SDL_GetTicks() - tapped_at[code] <= TapLifetimeMs;
+    tapped[code] = false;
+  }
+  return down;
 }
 
 int open_joystick() {
@@ -128,6 +165,9 @@ int fill_unset_keys(Prefs* p) {
   return filled;
 }
 
-void apply_keys(const Prefs* p) { keys = p->keys; }
+void apply_keys(const Prefs* p) {
+  keys = p->keys;
+  watch_taps();
+}
 
 const KeyBindings* active_keys() { return &keys; }

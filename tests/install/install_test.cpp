@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -79,9 +80,12 @@ std::vector<std::string> session(const std::string& home, std::vector<std::strin
 
 // Starts the command with its arguments in the session, from the folder
 // cwd (the test's own when empty), with stdout and stderr to files.
+// As root, unprivileged tells it to run as nobody, to whom a folder can be
+// read-only.
 pid_t start(const std::string& command, const std::vector<std::string>& env,
             const std::string& out, const std::string& err,
-            const std::vector<std::string>& args = {}, const std::string& cwd = "") {
+            const std::vector<std::string>& args = {}, const std::string& cwd = "",
+            bool unprivileged = false) {
   const pid_t pid = fork();
   if (pid == 0) {
     std::vector<char*> envp;
@@ -100,6 +104,8 @@ pid_t start(const std::string& command, const std::vector<std::string>& env,
     dup2(null_in, 0);
     dup2(o, 1);
     dup2(e, 2);
+    if (unprivileged && getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+      _exit(126);
     execve(command.c_str(), argv.data(), envp.data());
     _exit(127);
   }
@@ -197,6 +203,19 @@ bool replay_mark_shows(const GameWindow& win, int scale) {
   return yellow;
 }
 
+// The class of the window with the title (the desktop entry's
+// StartupWMClass is matched against it).
+std::string window_class(const char* title) {
+  XClassHint hint = {};
+  const Window window = window_titled(title);
+  if (window == 0 || !XGetClassHint(test_display(), window, &hint))
+    return "";
+  const std::string name = hint.res_class != nullptr ? hint.res_class : "";
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+  return name;
+}
+
 // The program a process runs and its arguments, from /proc.
 std::vector<std::string> command_line(pid_t pid) {
   const std::string bytes = read_file_bytes("/proc/" + std::to_string(pid) + "/cmdline");
@@ -238,8 +257,8 @@ class InstalledGame : public TempDirTest {
   void start_until_shown(const std::string& command, const std::vector<std::string>& env,
                          const std::vector<std::string>& args, const std::string& cwd,
                          const char* title, int scale, bool (*shows)(const GameWindow&, int),
-                         GameWindow* win) {
-    pid_ = start(command, env, path() + "/out.txt", path() + "/err.txt", args, cwd);
+                         GameWindow* win, bool unprivileged = false) {
+    pid_ = start(command, env, path() + "/out.txt", path() + "/err.txt", args, cwd, unprivileged);
     ASSERT_GT(pid_, 0);
     bool shown = false;
     const auto until = Clock::now() + std::chrono::seconds(90);
@@ -257,19 +276,33 @@ class InstalledGame : public TempDirTest {
   // Closes the window as a player does; the program ends with 0.
   void close_and_wait(const char* title) {
     ASSERT_TRUE(close_window_titled(title));
-    EXPECT_EQ(wait_exit(pid_, 30), 0) << read_file_bytes(path() + "/err.txt");
-    pid_ = -1;
+    const int status = wait_exit(pid_, 30);
+    EXPECT_EQ(status, 0) << read_file_bytes(path() + "/err.txt");
+    if (status >= 0)
+      pid_ = -1;
+  }
+
+  // Ends the game as the system does (SIGTERM, which the game takes as the
+  // window's close); it ends with 0.
+  void end_and_wait() {
+    kill(pid_, SIGTERM);
+    const int status = wait_exit(pid_, 30);
+    EXPECT_EQ(status, 0) << read_file_bytes(path() + "/err.txt");
+    if (status >= 0)
+      pid_ = -1;
   }
 
   // Starts the installed braxel_window and waits for the title picture in a
   // window of 640x480 times the scale; then closes it.
   void play_until_title(const std::string& install, const std::vector<std::string>& env,
-                        int scale) {
+                        int scale, bool unprivileged = false) {
     GameWindow win = {};
-    ASSERT_NO_FATAL_FAILURE(start_until_shown(install + "/games/braxel_window", env, {"--stray"}, "",
-                                              "BRAXEL-SDL", scale, title_picture_shows, &win));
+    ASSERT_NO_FATAL_FAILURE(start_until_shown(install + "/games/braxel_window", env, {"stray"}, "",
+                                              "BRAXEL-SDL", scale, title_picture_shows, &win,
+                                              unprivileged));
     // The game is started with no arguments, whatever the command is given.
     EXPECT_EQ(command_line(pid_), std::vector<std::string>{program(install, "braxel_window")});
+    EXPECT_EQ(window_class("BRAXEL-SDL"), "braxel");
     expect_whole_pixel_blocks(win, scale);
     ASSERT_NO_FATAL_FAILURE(close_and_wait("BRAXEL-SDL"));
   }
@@ -335,6 +368,85 @@ TEST_F(InstalledGame, PackagePlaysInXdgDataHomeAtTheScaleAskedFor) {
   EXPECT_FALSE(fs::exists(home + "/.local"));
 }
 
+// A window manager with the desktop's full-screen protocol, on the test's
+// screen until destroyed.
+class WindowManager {
+ public:
+  WindowManager() {
+    const std::string display = std::string("DISPLAY=") + getenv("DISPLAY");
+    pid_ = start("/usr/bin/openbox", {display, "HOME=/nonexistent", "PATH=/usr/bin:/bin"}, "/dev/null",
+                 "/dev/null", {"--sm-disable"});
+    Display* dpy = test_display();
+    const Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto until = Clock::now() + std::chrono::seconds(20);
+    while (Clock::now() < until && !running_) {
+      Atom type;
+      int format;
+      unsigned long items, after;
+      unsigned char* data = nullptr;
+      running_ = XGetWindowProperty(dpy, DefaultRootWindow(dpy), check, 0, 1, False, AnyPropertyType, &type,
+                                    &format, &items, &after, &data) == Success &&
+                 items == 1;
+      if (data != nullptr)
+        XFree(data);
+      if (!running_)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  ~WindowManager() {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    XSync(test_display(), False);
+  }
+  bool running() const { return running_; }
+
+ private:
+  pid_t pid_;
+  bool running_ = false;
+};
+
+// Full screen, with and without a window manager: the whole picture, centred
+// at the largest whole multiple that fits the 1920x1080 screen (2x, 1280x960
+// at 320,60), black around it, in a window of the class the desktop entry
+// names.
+TEST_F(InstalledGame, FullScreenShowsTheWholePictureCentredAtAWholeMultiple) {
+  for (bool managed : {false, true}) {
+    SCOPED_TRACE(managed ? "with a window manager" : "without a window manager");
+    std::unique_ptr<WindowManager> wm;
+    if (managed) {
+      wm = std::make_unique<WindowManager>();
+      ASSERT_TRUE(wm->running());
+    }
+    const std::string home = path() + (managed ? "/managed" : "/bare");
+    fs::create_directories(home);
+    const GameWindow picture = {320, 60, 1280, 960};
+    pid_ = start(Prefix + "/games/braxel", session(home), path() + "/out.txt", path() + "/err.txt");
+    bool shown = false;
+    const auto until = Clock::now() + std::chrono::seconds(90);
+    while (!shown && Clock::now() < until) {
+      shown = title_picture_shows(picture, 2);
+      if (!shown)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(shown) << read_file_bytes(path() + "/err.txt");
+    expect_whole_pixel_blocks(picture, 2);
+    // Black beyond each side of the picture, up to the screen's edges.
+    const struct {
+      int x, y;
+    } beyond[] = {{319, 540}, {1600, 540}, {960, 59}, {960, 1020}, {0, 0}, {1919, 1079}};
+    for (const auto& at : beyond) {
+      unsigned char rgb[3] = {9, 9, 9};
+      ASSERT_TRUE(screen_pixel(at.x, at.y, rgb));
+      EXPECT_EQ(rgb[0] + rgb[1] + rgb[2], 0) << at.x << "," << at.y;
+    }
+    unsigned char inside[3];
+    ASSERT_TRUE(screen_pixel(321, 61, inside));
+    EXPECT_NE(inside[0] + inside[1] + inside[2], 0);
+    EXPECT_EQ(window_class("BRAXEL-SDL"), "braxel");
+    ASSERT_NO_FATAL_FAILURE(end_and_wait());
+  }
+}
+
 // The replay command plays the last game of the data folder by default: the
 // viewer is started there, with the installed resources, and writes nothing.
 TEST_F(InstalledGame, ReplayShowsTheLastGameOfTheDataFolder) {
@@ -361,6 +473,24 @@ TEST_F(InstalledGame, PackageReplaysARelativeFileFromAnotherFolder) {
   EXPECT_EQ(names_in(home + "/.local/share/braxel"), std::set<std::string>{"resources"});
 }
 
+// A data folder that exists and cannot be written is played in without
+// saving, with one line that says so; nothing is written there.
+TEST_F(InstalledGame, PlaysInAReadOnlyDataFolderWithoutSaving) {
+  const std::string home = path() + "/home";
+  const std::string folder = home + "/.local/share/braxel";
+  fs::create_directories(folder);
+  fs::create_symlink(fs::canonical(Prefix).string() + "/share/braxel/resources", folder + "/resources");
+  ASSERT_EQ(chmod(path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+  play_until_title(Prefix, session(home, {"BRAXEL_SCALE=1", "MESA_SHADER_CACHE_DISABLE=true"}), 1, true);
+  const std::string err = read_file_bytes(path() + "/err.txt");
+  EXPECT_EQ(err.rfind("braxel_window: the data folder " + folder +
+                          " is read-only: playing without saving, nothing will be saved\n", 0),
+            0u)
+      << err;
+  EXPECT_EQ(names_in(folder), std::set<std::string>{"resources"});
+}
+
 // A file that is not there gets the viewer's one line, naming where it was
 // looked for; more than one file gets the usage. No record is made.
 TEST_F(InstalledGame, ReplayCommandRefusesWithOneLine) {
@@ -369,7 +499,8 @@ TEST_F(InstalledGame, ReplayCommandRefusesWithOneLine) {
     int status;
     const char* says;  // "@" stands for the test's folder
   } cases[] = {
-      {{}, 2, "braxel_replay: @/home/.local/share/braxel/last.replay cannot be opened: No such file or directory\n"},
+      {{}, 2, "braxel_replay: @/home/.local/share/braxel/last.replay is not there: no game has been played "
+              "in this data folder yet; play one first\n"},
       {{"nothere.replay"}, 2, "braxel_replay: @/away/nothere.replay cannot be opened: No such file or directory\n"},
       {{"a.replay", "b.replay"}, 64, "usage: braxel_replay [FILE]\n"},
   };
@@ -484,18 +615,112 @@ TEST_P(BrokenInstall, TheLauncherRefusesWithOneLineAndAnExitCode) {
 INSTANTIATE_TEST_SUITE_P(Launcher, BrokenInstall, ::testing::ValuesIn(refusals),
                          [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
+// The commands are ours: --help and --version are answered on standard
+// output, any other option is refused with one line, before anything starts.
+TEST(InstalledCommands, AnswerHelpAndVersionAndRefuseOtherOptions) {
+  const Output version = run("dpkg-deb -f " + Package + "/braxel.deb Version");
+  const std::string number = version.out.substr(0, version.out.find('\n'));
+  for (const char* name : {"braxel", "braxel_window", "braxelsetting", "braxel_replay"}) {
+    SCOPED_TRACE(name);
+    const std::string command = "HOME=/nonexistent " + Root + "/games/" + name;
+    const Output help = run(command + " --help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind(std::string("usage: ") + name + " [--help | --version]", 0), 0u) << help.out;
+    for (const char* part : {"\nFiles, in the data folder", "\nEnvironment:\n", "braxel.pref", "BRAXEL_PLAY_DIR"})
+      EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    if (std::string(name) != "braxelsetting") {
+      EXPECT_NE(help.out.find("\nKeys"), std::string::npos);
+    }
+
+    const Output v = run(command + " --version");
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.out, std::string(name) + " (braxel) " + number + "\n");
+
+    const Output bad = run(command + " --fullscreen");
+    EXPECT_EQ(bad.status, 64);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, std::string(name) + ": unknown option --fullscreen (see " + name + " --help)\n");
+  }
+}
+
+// No display (none named, or one that cannot be opened): the installed
+// commands, on the compatibility layer, and the programs run directly, on
+// SDL 1.2, say so in one line and end at once with a nonzero code. A data
+// folder whose name starts with "-" is made and entered all the same.
+TEST_F(InstalledGame, WithoutADisplayTheGameEndsWithOneLine) {
+  const std::string dir = fs::canonical(path()).string();
+  const std::string replay = dir + "/run.replay";
+  ASSERT_NO_FATAL_FAILURE(record(Prefix, replay));
+  const struct {
+    const char* program;  // under the install
+    bool takes_file;
+  } programs[] = {
+      {"games/braxel", false},          {"games/braxel_window", false},
+      {"games/braxel_replay", true},    {"libexec/braxel/braxel", false},
+      {"libexec/braxel/braxel_window", false}, {"libexec/braxel/braxel_replay", true},
+  };
+  for (const char* display : {"", "DISPLAY=:97"})
+    for (const auto& p : programs) {
+      SCOPED_TRACE(std::string(p.program) + " " + display);
+      fs::remove_all(dir + "/-home");
+      std::vector<std::string> env = {"HOME=-home", "PATH=/usr/bin:/bin", "SDL_AUDIODRIVER=dummy"};
+      if (display[0] != '\0')
+        env.push_back(display);
+      std::vector<std::string> args;
+      if (p.takes_file)
+        args.push_back(replay);
+      const auto started = Clock::now();
+      const pid_t pid = start(Prefix + "/" + p.program, env, dir + "/out.txt", dir + "/err.txt", args, dir);
+      const int status = wait_exit(pid, 20);
+      if (status < 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+      }
+      EXPECT_EQ(status, 1);
+      EXPECT_LT(Clock::now() - started, std::chrono::seconds(5));
+      const std::string err = read_file_bytes(dir + "/err.txt");
+      EXPECT_EQ(err.rfind("Couldn't initialize SDL: no display to show the game on (", 0), 0u) << err;
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+      if (p.program[0] == 'g') {
+        std::error_code ec;
+        EXPECT_EQ(fs::read_symlink(dir + "/-home/.local/share/braxel/resources", ec),
+                  fs::path(fs::canonical(Prefix).string() + "/share/braxel/resources"));
+      }
+    }
+}
+
+// A data folder named with a leading "-" (BRAXEL_PLAY_DIR, or a HOME so
+// named) is made, linked and entered as a folder, never taken for an option.
+TEST_F(InstalledGame, DataFoldersWhoseNamesStartWithADash) {
+  const std::string setting = Prefix + "/games/braxelsetting";
+  const Output named = run("cd " + path() + " && BRAXEL_PLAY_DIR=--help HOME=/nonexistent " + setting +
+                           " </dev/null");
+  EXPECT_EQ(named.status, 0) << named.err;
+  EXPECT_EQ(named.err, "");
+  EXPECT_TRUE(fs::is_directory(path() + "/--help"));
+  const Output home = run("cd " + path() + " && HOME=-home " + setting + " </dev/null");
+  EXPECT_EQ(home.status, 0) << home.err;
+  EXPECT_EQ(home.err, "");
+  EXPECT_TRUE(fs::is_directory(path() + "/-home/.local/share/braxel"));
+}
+
 TEST(InstalledFiles, DesktopEntryAndMetainfoValidate) {
   const Output desktop =
-      run("desktop-file-validate " + Prefix + "/share/applications/org.braxel.Braxel.desktop");
+      run("desktop-file-validate " + Prefix + "/share/applications/org.braxel.braxel.desktop");
   EXPECT_EQ(desktop.status, 0) << desktop.out << desktop.err;
   EXPECT_EQ(desktop.out + desktop.err, "");
-  const Output appstream = run("appstreamcli validate --no-net " + Prefix +
-                               "/share/metainfo/org.braxel.Braxel.metainfo.xml");
+  const Output appstream = run("appstreamcli validate --pedantic --no-net " + Prefix +
+                               "/share/metainfo/org.braxel.braxel.metainfo.xml");
   EXPECT_EQ(appstream.status, 0) << appstream.out << appstream.err;
+  EXPECT_EQ(appstream.out.find("P: "), std::string::npos) << appstream.out;
+  const std::string metainfo = read_file_bytes(Prefix + "/share/metainfo/org.braxel.braxel.metainfo.xml");
+  for (const char* command : {"braxel", "braxel_window", "braxelsetting", "braxel_replay"})
+    EXPECT_NE(metainfo.find(std::string("<binary>") + command + "</binary>"), std::string::npos) << command;
 
   // What the entry starts and shows is installed.
-  const std::string entry = read_file_bytes(Prefix + "/share/applications/org.braxel.Braxel.desktop");
-  for (const char* line : {"\nExec=braxel_window\n", "\nExec=braxel\n", "\nIcon=braxel\n"})
+  const std::string entry = read_file_bytes(Prefix + "/share/applications/org.braxel.braxel.desktop");
+  for (const char* line : {"\nExec=braxel_window\n", "\nExec=braxel\n", "\nIcon=braxel\n", "\nStartupWMClass=braxel\n"})
     EXPECT_NE(entry.find(line), std::string::npos) << line;
   EXPECT_TRUE(fs::exists(Prefix + "/games/braxel_window"));
   EXPECT_TRUE(fs::exists(Prefix + "/games/braxel"));
@@ -558,22 +783,154 @@ TEST(InstalledFiles, ToolsPrintTheirUsageOnHelp) {
   }
 }
 
-// The package: what it says of itself, and the same files as the install.
-TEST(Package, DeclaresItsSectionAndTheLibrariesItLinks) {
-  const Output fields = run("dpkg-deb -f " + Package + "/braxel.deb Section Depends Recommends Version");
-  ASSERT_EQ(fields.status, 0) << fields.err;
-  EXPECT_NE(fields.out.find("Section: games\n"), std::string::npos) << fields.out;
-  for (const char* lib : {"libsdl1.2debian", "libsdl-image1.2", "libsdl-mixer1.2", "libglu1", "libc6"})
-    EXPECT_NE(fields.out.find(lib), std::string::npos) << lib << " in\n" << fields.out;
-  EXPECT_NE(fields.out.find("Recommends: libsdl1.2-compat"), std::string::npos) << fields.out;
-  // The newest release of the metainfo is the package's version.
-  const size_t at = fields.out.find("Version: ");
-  ASSERT_NE(at, std::string::npos);
-  const std::string version = fields.out.substr(at + 9, fields.out.find('\n', at) - at - 9);
-  const std::string metainfo = read_file_bytes(Root + "/share/metainfo/org.braxel.Braxel.metainfo.xml");
+// The command lines of the README's sh blocks, run as written from the
+// repository's top folder by a newcomer with a fresh HOME, in the order they
+// stand. A line that starts the game (scripts/play.sh, and with braxel) must
+// show its window, which is then closed; scripts/test.sh is this suite, and
+// the apt-get lines change the machine (the package test installs with dpkg
+// into a root of its own instead): for those the test checks only that what
+// they name is there.
+TEST_F(InstalledGame, TheReadmesCommandsRunAsWritten) {
+  const std::string top = BRAXEL_SOURCE_DIR;
+  if (fs::path(BRAXEL_BUILD_DIR) != fs::path(top) / "build")
+    GTEST_SKIP() << "the README's lines name the build folder build/";
+  std::vector<std::string> lines;
+  bool in_block = false;
+  const std::string readme = read_file_bytes(top + "/README.md");
+  for (size_t at = 0; at < readme.size();) {
+    size_t end = readme.find('\n', at);
+    if (end == std::string::npos)
+      end = readme.size();
+    const std::string line = readme.substr(at, end - at);
+    at = end + 1;
+    if (line.rfind("```", 0) == 0)
+      in_block = !in_block && line == "```sh";
+    else if (in_block && !line.empty())
+      lines.push_back(line);
+  }
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_EQ(lines[0].rfind("scripts/play.sh   #", 0), 0u);
+  EXPECT_EQ(lines[1].rfind("scripts/test.sh   #", 0), 0u);
+
+  const std::string home = path() + "/home";
+  fs::create_directories(home + "/.local/share/braxel");
+  ASSERT_NO_FATAL_FAILURE(record(Prefix, home + "/.local/share/braxel/last.replay"));
+  std::vector<std::string> env = session(home, {"BRAXEL_SCALE=1", "BUILD_DIR=" + std::string(BRAXEL_BUILD_DIR)});
+  env[1] = "PATH=/usr/sbin:/usr/bin:/sbin:/bin";
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    std::string command = line.substr(0, line.find("  #"));
+    command.erase(command.find_last_not_of(' ') + 1);
+    if (command.rfind("scripts/test.sh", 0) == 0) {
+      EXPECT_EQ(access((top + "/scripts/test.sh").c_str(), X_OK), 0);
+    } else if (command.rfind("sudo apt-get install ", 0) == 0) {
+      const Output debs = run("cd " + top + " && ls " + command.substr(command.rfind(' ') + 1));
+      EXPECT_EQ(std::count(debs.out.begin(), debs.out.end(), '\n'), 3) << debs.out;
+    } else if (command.rfind("sudo apt-get remove ", 0) == 0) {
+      for (const char* name : {"braxel", "braxel-data", "braxel-tools"})
+        EXPECT_NE(command.find(std::string(" ") + name), std::string::npos) << name;
+    } else {
+      const bool game = command == "scripts/play.sh" || command == "scripts/play.sh braxel";
+      std::vector<std::string> args = {"-c", command};
+      pid_ = start("/bin/sh", env, path() + "/out.txt", path() + "/err.txt", args, top);
+      if (game) {
+        const auto until = Clock::now() + std::chrono::seconds(120);
+        GameWindow win = {};
+        while (!find_window("BRAXEL-SDL", &win) && Clock::now() < until)
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(find_window("BRAXEL-SDL", &win)) << read_file_bytes(path() + "/err.txt");
+        ASSERT_TRUE(close_window_titled("BRAXEL-SDL"));
+      }
+      const int status = wait_exit(pid_, 300);
+      if (status < 0)
+        kill(pid_, SIGKILL);
+      EXPECT_EQ(status, 0) << read_file_bytes(path() + "/out.txt") << read_file_bytes(path() + "/err.txt");
+      pid_ = -1;
+    }
+  }
+}
+
+// The packages: what they say of themselves. Only the game's links SDL and
+// OpenGL, only the tools' link cairo and fontconfig, the data is for every
+// architecture; each carries its copyright file and changelog.
+TEST(Package, DeclareTheirSectionsAndTheLibrariesTheyLink) {
+  const struct {
+    const char* name;
+    const char* section;
+    const char* architecture;
+    std::vector<const char*> depends, not_depends;
+  } packages[] = {
+      {"braxel", "games", "amd64",
+       {"libsdl1.2debian", "libsdl-image1.2", "libsdl-mixer1.2", "libglu1", "libc6", "braxel-data (= "},
+       {"cairo", "fontconfig"}},
+      {"braxel-data", "games", "all", {}, {"lib"}},
+      {"braxel-tools", "devel", "amd64", {"libcairo2", "libfontconfig1", "libc6"}, {"braxel-data"}},
+  };
+  std::string version;
+  for (const auto& p : packages) {
+    SCOPED_TRACE(p.name);
+    const Output fields = run("dpkg-deb -f " + Package + "/" + p.name + ".deb Package Section Architecture Version");
+    ASSERT_EQ(fields.status, 0) << fields.err;
+    EXPECT_NE(fields.out.find(std::string("Package: ") + p.name + "\n"), std::string::npos) << fields.out;
+    EXPECT_NE(fields.out.find(std::string("Section: ") + p.section + "\n"), std::string::npos) << fields.out;
+    if (std::string(p.architecture) == "all")
+      EXPECT_NE(fields.out.find("Architecture: all\n"), std::string::npos) << fields.out;
+    else
+      EXPECT_EQ(fields.out.find("Architecture: all\n"), std::string::npos) << fields.out;
+    const Output depends = run("dpkg-deb -f " + Package + "/" + p.name + ".deb Depends");
+    for (const char* lib : p.depends)
+      EXPECT_NE(depends.out.find(lib), std::string::npos) << lib << " in\n" << depends.out;
+    for (const char* lib : p.not_depends)
+      EXPECT_EQ(depends.out.find(lib), std::string::npos) << lib << " in\n" << depends.out;
+    const size_t at = fields.out.find("Version: ");
+    ASSERT_NE(at, std::string::npos);
+    version = fields.out.substr(at + 9, fields.out.find('\n', at) - at - 9);
+    EXPECT_TRUE(fs::exists(Root + "/share/doc/" + p.name + "/copyright"));
+    EXPECT_TRUE(fs::exists(Root + "/share/doc/" + p.name + "/changelog.gz"));
+  }
+  const Output game = run("dpkg-deb -f " + Package + "/braxel.deb Depends Recommends");
+  EXPECT_NE(game.out.find("braxel-data (= " + version + ")"), std::string::npos) << game.out;
+  EXPECT_NE(game.out.find("Recommends: libsdl1.2-compat"), std::string::npos) << game.out;
+  // The newest release of the metainfo is the packages' version.
+  const std::string metainfo = read_file_bytes(Root + "/share/metainfo/org.braxel.braxel.metainfo.xml");
   EXPECT_NE(metainfo.find("<release version=\"" + version + "\""), std::string::npos) << version;
-  EXPECT_TRUE(fs::exists(Root + "/share/doc/braxel/copyright"));
-  EXPECT_TRUE(fs::exists(Root + "/share/doc/braxel/changelog.gz"));
+}
+
+// The three packages installed with dpkg into a root of their own, the game
+// started from the menu entry's command there, and the packages removed:
+// nothing of theirs is left.
+TEST_F(InstalledGame, PackagesInstallPlayFromTheMenuAndRemoveCleanly) {
+  const std::string sys = path() + "/sys";
+  fs::create_directories(sys + "/var/lib/dpkg/info");
+  fs::create_directories(sys + "/var/lib/dpkg/updates");
+  write_file_bytes(sys + "/var/lib/dpkg/status", "");
+  const std::string dpkg = "PATH=/usr/sbin:/usr/bin:/sbin:/bin dpkg --root=" + sys + " --force-not-root ";
+  const Output in = run(dpkg + "--force-depends -i " + Package + "/braxel-data.deb " + Package + "/braxel.deb " +
+                        Package + "/braxel-tools.deb");
+  ASSERT_EQ(in.status, 0) << in.out << in.err;
+
+  // The menu entry's command, found where PATH finds the game's commands.
+  const std::string entry = read_file_bytes(sys + "/usr/share/applications/org.braxel.braxel.desktop");
+  const size_t at = entry.find("\nExec=");
+  ASSERT_NE(at, std::string::npos);
+  const std::string command = entry.substr(at + 6, entry.find('\n', at + 1) - at - 6);
+  ASSERT_TRUE(fs::exists(sys + "/usr/games/" + command)) << command;
+  const std::string home = path() + "/home";
+  fs::create_directories(home);
+  GameWindow win = {};
+  ASSERT_NO_FATAL_FAILURE(start_until_shown(sys + "/usr/games/" + command, session(home, {"BRAXEL_SCALE=1"}),
+                                            {}, "", "BRAXEL-SDL", 1, title_picture_shows, &win));
+  ASSERT_NO_FATAL_FAILURE(close_and_wait("BRAXEL-SDL"));
+  expect_data_folder(home + "/.local/share/braxel", sys + "/usr");
+
+  const Output out = run(dpkg + "--purge braxel braxel-tools braxel-data");
+  ASSERT_EQ(out.status, 0) << out.out << out.err;
+  std::vector<std::string> left;
+  if (fs::exists(sys + "/usr"))
+    for (const auto& e : fs::recursive_directory_iterator(sys + "/usr"))
+      if (!e.is_directory())
+        left.push_back(e.path().string());
+  EXPECT_EQ(left, std::vector<std::string>{});
 }
 
 std::set<std::string> tree(const std::string& top) {

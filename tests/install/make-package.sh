@@ -1,8 +1,8 @@
 #!/bin/sh
 # make-package.sh BUILD OUT [CMAKE CPACK]: what the package tests start from.
 # Installs the build into OUT/prefix (cmake --install), packs it (cpack -G
-# DEB) as OUT/braxel.deb and unpacks that into OUT/root, as a player would
-# get them.
+# DEB) as OUT/braxel.deb, OUT/braxel-data.deb and OUT/braxel-tools.deb and
+# unpacks the three into OUT/root, as a player would get them.
 set -eu
 build=$1
 out=$2
@@ -12,6 +12,8 @@ rm -rf "$out"
 mkdir -p "$out"
 "$cmake" --install "$build" --prefix "$out/prefix" >"$out/install.log"
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out/cpack" >"$out/cpack.log"
-mv "$out"/cpack/braxel_*.deb "$out/braxel.deb"
+for package in braxel braxel-data braxel-tools; do
+  mv "$out"/cpack/${package}_*.deb "$out/$package.deb"
+  dpkg-deb -x "$out/$package.deb" "$out/root"
+done
 rm -rf "$out/cpack"
-dpkg-deb -x "$out/braxel.deb" "$out/root"

@@ -18,6 +18,17 @@ class InputTest : public GlWindowTest {
   void TearDown() override { release_all_keys(); }
 
   static void direction(int* v, int* h) { read_direction(v, h); }
+
+  // Presses and releases the key at once, and lets SDL see both.
+  static bool tap(SDLKey key) {
+    if (!send_fake_key(key, true) || !send_fake_key(key, false))
+      return false;
+    for (int i = 0; i < 20; i++) {
+      SDL_PumpEvents();
+      SDL_Delay(2);
+    }
+    return true;
+  }
 };
 
 TEST_F(InputTest, OppositeKeysCancelAndDiagonalsCombine) {
@@ -94,4 +105,30 @@ TEST_F(InputTest, EscapeWaitsForTheReleaseAndReportsOnce) {
     EXPECT_EQ(SDL_GetKeyState(nullptr)[SDLK_ESCAPE], 0);
   }
   EXPECT_EQ(escape_pressed(), 0);
+}
+
+// A key that went down and up between two reads (a tap shorter than a
+// frame) is held for the next read of it, once; a tap no read came for
+// within half a second is stale.
+TEST_F(InputTest, ATapBetweenTwoReadsIsHeldForTheNextReadOnly) {
+  const struct {
+    SDLKey key;
+    int (*read)();
+  } taps[] = {
+      {SDLK_SPACE, button_start},
+      {SDLK_z, button_a},
+      {SDLK_ESCAPE, escape_pressed},
+      {SDLK_LEFT, [] { int v, h; read_direction(&v, &h); return -h; }},
+  };
+  for (const auto& t : taps) {
+    SCOPED_TRACE(t.key);
+    ASSERT_TRUE(tap(t.key));
+    ASSERT_EQ(SDL_GetKeyState(nullptr)[t.key], 0);
+    EXPECT_EQ(t.read(), 1);
+    EXPECT_EQ(t.read(), 0);
+
+    ASSERT_TRUE(tap(t.key));
+    SDL_Delay(800);
+    EXPECT_EQ(t.read(), 0);
+  }
 }

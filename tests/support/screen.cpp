@@ -5,10 +5,32 @@
 
 #include <cstring>
 
+namespace {
+
+XErrorHandler default_handler = nullptr;
+
+// The programs under test make and destroy windows while a test looks at
+// them: a window gone between being listed and being asked about is no
+// error. Any other error ends the program, as Xlib's own handler does.
+int ignore_vanished_windows(Display* dpy, XErrorEvent* error) {
+  if (error->error_code == BadWindow)
+    return 0;
+  return default_handler(dpy, error);
+}
+
+Display* open_test_display() {
+  Display* dpy = XOpenDisplay(nullptr);
+  if (dpy != nullptr)
+    default_handler = XSetErrorHandler(ignore_vanished_windows);
+  return dpy;
+}
+
+}  // namespace
+
 // One connection for the whole test program: opening and closing connections
 // in quick succession makes Xvfb now and then refuse another client's.
 Display* test_display() {
-  static Display* dpy = XOpenDisplay(nullptr);
+  static Display* dpy = open_test_display();
   return dpy;
 }
 
@@ -28,15 +50,15 @@ bool screen_pixel(int x, int y, unsigned char rgb[3]) {
   return ok;
 }
 
-Window window_titled(const char* title) {
-  Display* dpy = test_display();
-  if (dpy == nullptr)
-    return 0;
+// The window with the title among the children of parent and, a window
+// manager's frames being in between, their children.
+static Window titled_below(Display* dpy, Window parent, const char* title, int depth) {
   Window root_return, parent_return;
   Window* children = nullptr;
   unsigned int count = 0;
   Window found = 0;
-  XQueryTree(dpy, DefaultRootWindow(dpy), &root_return, &parent_return, &children, &count);
+  if (!XQueryTree(dpy, parent, &root_return, &parent_return, &children, &count))
+    return 0;
   for (unsigned int i = 0; i < count && found == 0; i++) {
     char* name = nullptr;
     if (XFetchName(dpy, children[i], &name) && name != nullptr) {
@@ -45,9 +67,18 @@ Window window_titled(const char* title) {
       XFree(name);
     }
   }
+  for (unsigned int i = 0; i < count && found == 0 && depth > 0; i++)
+    found = titled_below(dpy, children[i], title, depth - 1);
   if (children != nullptr)
     XFree(children);
   return found;
+}
+
+Window window_titled(const char* title) {
+  Display* dpy = test_display();
+  if (dpy == nullptr)
+    return 0;
+  return titled_below(dpy, DefaultRootWindow(dpy), title, 2);
 }
 
 bool close_window_titled(const char* title) {

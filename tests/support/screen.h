@@ -8,7 +8,8 @@ Display* test_display();
 
 // One pixel of the screen as red, green, blue; false if it cannot be read.
 bool screen_pixel(int x, int y, unsigned char rgb[3]);
-// The top-level window with this title, or 0 when there is none.
+// The top-level window with this title (inside a window manager's frame
+// too), or 0 when there is none.
 Window window_titled(const char* title);
 // Asks the window titled title to close, as a close button does.
 bool close_window_titled(const char* title);

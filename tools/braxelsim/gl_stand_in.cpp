@@ -28,6 +28,10 @@ void glPointSize(GLfloat) {}
 void glPolygonMode(GLenum, GLenum) {}
 void glFlush() {}
 void glFinish() {}
+void glPushAttrib(GLbitfield) {}
+void glPopAttrib() {}
+void glReadBuffer(GLenum) {}
+void glCopyTexSubImage2D(GLenum, GLint, GLint, GLint, GLint, GLint, GLsizei, GLsizei) {}
 void glMatrixMode(GLenum) {}
 void glLoadIdentity() {}
 void glPushMatrix() {}
