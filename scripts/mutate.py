@@ -382,6 +382,8 @@ class Runner:
                '--output-on-failure']
         if labels:
             cmd += ['-L', self.label_regex(labels)]
+        if self.args.skip_label:
+            cmd += ['-LE', self.label_regex(self.args.skip_label.split(','))]
         code, out = self.run(cmd, timeout=self.timeout)
         if code is None:
             return 'timeout', ''
@@ -500,6 +502,7 @@ def main():
     parser.add_argument('--max', type=int, default=0, metavar='N', help='at most N mutants (default: all)')
     parser.add_argument('--budget', type=float, default=0, metavar='MINUTES', help='start no mutant after this many minutes')
     parser.add_argument('--resume', action='store_true', help='keep the results file and skip the mutants in it')
+    parser.add_argument('--retry-survivors', action='store_true', help='with --resume: judge the survivors again')
     parser.add_argument('--results', help='results file, one JSON line a mutant (default WORK/results.jsonl)')
     parser.add_argument('--summary', action='store_true', help='print the table of the results file and stop')
     parser.add_argument('--list', action='store_true', help='print the sampled mutants, run nothing')
@@ -511,6 +514,10 @@ def main():
     parser.add_argument('--jobs', type=int, default=2, help='build and test jobs (default 2)')
     parser.add_argument('--test-timeout', type=float, default=None, help='seconds a test run may take (default: 3x the baseline suite + 30)')
     parser.add_argument('--build-timeout', type=float, default=1800, help='seconds a build may take')
+    # The package's tests build the whole game again to check only where it
+    # installs; this tester's own test checks only the tester.
+    parser.add_argument('--skip-label', default='install,mutate',
+                        help='CTest labels never run (default install,mutate; comma-separated)')
     parser.add_argument('--no-baseline', action='store_true', help='skip the unmutated build and test run')
     args = parser.parse_args()
     args.source = os.path.abspath(args.source)
@@ -555,6 +562,12 @@ def main():
     done = {}
     if args.resume:
         done = {r['id']: r for r in read_results(results_path)}
+        if args.retry_survivors:
+            # After new tests: the survivors are judged again, the rest kept.
+            done = {k: r for k, r in done.items() if r['status'] != 'survived'}
+            with open(results_path, 'w', encoding='utf-8') as out:
+                for r in done.values():
+                    out.write(json.dumps(r) + '\n')
     elif os.path.exists(results_path):
         os.remove(results_path)
     todo = [m for m in mutants if m['id'] not in done]
