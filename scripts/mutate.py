@@ -339,6 +339,9 @@ class Runner:
             os.killpg(proc.pid, signal.SIGKILL)
             out, _ = proc.communicate()
             return None, out
+        except BaseException:
+            os.killpg(proc.pid, signal.SIGKILL)  # interrupted: no build or test left behind
+            raise
         if log:
             with open(log, 'w') as f:
                 f.write(out)
@@ -573,6 +576,9 @@ def main():
     todo = [m for m in mutants if m['id'] not in done]
     say('%d mutants sampled of %d (seed %d), %d already done' % (len(mutants), total, args.seed, len(mutants) - len(todo)))
 
+    # Ended by a signal: the mutated file is put back and the command under
+    # way ended (see Runner.run), as for Ctrl-C.
+    signal.signal(signal.SIGTERM, lambda *_: (_ for _ in ()).throw(KeyboardInterrupt()))
     runner = Runner(args)
     runner.configure()
     if not args.no_baseline and todo:
