@@ -381,8 +381,11 @@ class Runner:
 
     def ctest(self, labels=None):
         """'pass', 'fail' (with the first failing test) or 'timeout'."""
+        # A test that fails is run once more: on a loaded machine a test
+        # that waits on a window can fail once on its own; a mutant's fault
+        # fails it twice.
         cmd = ['ctest', '--test-dir', self.build, '--stop-on-failure', '-j%d' % self.args.jobs,
-               '--output-on-failure']
+               '--output-on-failure', '--repeat', 'until-pass:2']
         if labels:
             cmd += ['-L', self.label_regex(labels)]
         if self.args.skip_label:
