@@ -327,6 +327,7 @@ class Runner:
         self.build = os.path.join(args.work, 'build')
         self.targets = {}
         self.timeout = args.test_timeout
+        self.left_out = []
 
     def run(self, cmd, timeout=None, log=None):
         """(exit code, output) of cmd in a session of its own; on timeout the
@@ -379,13 +380,17 @@ class Runner:
             self.targets[key] = sorted(names)
         return self.targets[key]
 
-    def ctest(self, labels=None):
+    def ctest(self, labels=None, stop=True):
         """'pass', 'fail' (with the first failing test) or 'timeout'."""
         # A test that fails is run once more: on a loaded machine a test
         # that waits on a window can fail once on its own; a mutant's fault
         # fails it twice.
-        cmd = ['ctest', '--test-dir', self.build, '--stop-on-failure', '-j%d' % self.args.jobs,
+        cmd = ['ctest', '--test-dir', self.build, '-j%d' % self.args.jobs,
                '--output-on-failure', '--repeat', 'until-pass:2']
+        if stop:
+            cmd.append('--stop-on-failure')
+        if self.left_out:
+            cmd += ['-E', '^(%s)$' % '|'.join(re.escape(t) for t in self.left_out)]
         if labels:
             cmd += ['-L', self.label_regex(labels)]
         if self.args.skip_label:
@@ -395,9 +400,11 @@ class Runner:
             return 'timeout', ''
         if code == 0:
             return 'pass', ''
-        failed = re.findall(r'\d+ - (\S+) \((?:Failed|Timeout|SEGFAULT|Subprocess aborted|Child aborted|[^)]*)\)', out)
+        failed = re.findall(r'\d+ - (\S+) \([^)]*\)', out)
         if not failed:
             failed = re.findall(r'Test\s+#\d+: (\S+) \.+\**(?:Failed|Timeout|Exception|Subprocess)', out)
+        if not stop:
+            return 'fail', failed
         return 'fail', failed[0] if failed else 'ctest exit %d' % code
 
     def baseline(self):
@@ -406,9 +413,16 @@ class Runner:
         if not ok:
             sys.exit('mutate: the unmutated tree does not build:\n' + out[-3000:])
         built = time.time()
-        status, first = self.ctest()
+        status, failed = self.ctest(stop=False)
+        if status == 'timeout':
+            sys.exit('mutate: the unmutated suite did not end in time')
         if status != 'pass':
-            sys.exit('mutate: the unmutated tree fails its tests (%s); fix that first' % (first or status))
+            if not failed or len(failed) > 5:
+                sys.exit('mutate: the unmutated tree fails its tests (%s); fix that first' % ', '.join(failed))
+            # Tests that fail without a mutant (twice in a row) say nothing
+            # about mutants: they are left out of this run, and named.
+            self.left_out = failed
+            say('mutate: left out, failing on the unmutated tree: %s' % ', '.join(failed))
         suite = time.time() - built
         if self.timeout is None:
             self.timeout = max(60.0, 3 * suite + 30)
