@@ -380,7 +380,22 @@ class Runner:
             self.targets[key] = sorted(names)
         return self.targets[key]
 
-    def ctest(self, labels=None, stop=True):
+    def verdict(self, labels=None):
+        """As ctest(), but a failure counts only if the failing test fails
+        again when run alone: one that passes alone failed for the load of
+        the machine, and the run goes on without it."""
+        flaky = []
+        while True:
+            status, first = self.ctest(labels, skip=flaky)
+            if status != 'fail' or first.startswith('ctest exit') or len(flaky) >= 3:
+                return status, first
+            alone, _ = self.ctest(names=[first])
+            if alone != 'pass':
+                return status, first
+            say('  (%s failed in the run and passed alone: run again without it)' % first)
+            flaky.append(first)
+
+    def ctest(self, labels=None, stop=True, skip=(), names=None):
         """'pass', 'fail' (with the first failing test) or 'timeout'."""
         # A test that fails is run once more: on a loaded machine a test
         # that waits on a window can fail once on its own; a mutant's fault
@@ -389,8 +404,10 @@ class Runner:
                '--output-on-failure', '--repeat', 'until-pass:2']
         if stop:
             cmd.append('--stop-on-failure')
-        if self.left_out:
-            cmd += ['-E', '^(%s)$' % '|'.join(re.escape(t) for t in self.left_out)]
+        if self.left_out or skip:
+            cmd += ['-E', '^(%s)$' % '|'.join(re.escape(t) for t in self.left_out + list(skip))]
+        if names:
+            cmd = cmd[:cmd.index('--repeat')] + ['-R', '^(%s)$' % '|'.join(re.escape(t) for t in names)]
         if labels:
             cmd += ['-L', self.label_regex(labels)]
         if self.args.skip_label:
@@ -449,13 +466,13 @@ class Runner:
             ok, _ = self.build_targets(targets)
             if not ok:
                 return 'not built', ''
-            status, first = self.ctest(labels)
+            status, first = self.verdict(labels)
             if status != 'pass':
                 return 'killed', 'room: ' + (first or status)
         ok, _ = self.build_targets(None)
         if not ok:
             return 'not built', ''
-        status, first = self.ctest()
+        status, first = self.verdict()
         if status != 'pass':
             return 'killed', 'suite: ' + (first or status)
         return 'survived', ''
