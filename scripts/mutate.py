@@ -617,6 +617,8 @@ def main():
     runner.configure()
     if not args.no_baseline and todo:
         runner.baseline()
+    elif runner.timeout is None:
+        runner.timeout = 900.0
     started = time.time()
     ran = 0
     with open(results_path, 'a', encoding='utf-8') as out:
