@@ -276,9 +276,9 @@ def load_equivalents(path):
         for raw in f:
             if not raw.strip() or raw.lstrip().startswith('#'):
                 continue
-            parts = [p.strip() for p in raw.rstrip('\n').split(' | ')]
-            if len(parts) >= 3:
-                known.add((parts[0], parts[1]))
+            parts = raw.rstrip('\n').split(' | ')
+            if len(parts) >= 3:  # the mutated line may hold ' | ' itself
+                known.add((parts[0].strip(), ' | '.join(parts[1:-1]).strip()))
     return known
 
 
