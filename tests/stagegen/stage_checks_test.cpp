@@ -24,7 +24,8 @@ struct Edit {
 };
 
 const Edit edits[] = {
-    {0, "4050   Spawner", "3000   Spawner", "tick", "ticks must ascend", 1},
+    {0, "4050   Spawner", "3000   Spawner", "tick", "3000 comes before the tick 3900 of the entry above; ticks must ascend",
+     1},
     {7, "1560   StageEndCue      pos=0,-100,3800 lifetime=220", "1560   StageEndCue      start_age=300 lifetime=220",
      "start_age", "never reach its lifetime", 1},
     {2, "CeilingCue       pos=0,-300,5000 lifetime=1300", "CeilingCue       pos=0,-300,5000 lifetime=200", "lifetime",

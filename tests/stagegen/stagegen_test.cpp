@@ -184,6 +184,14 @@ TEST_F(StageData, TimelinePictureMarksTheBossAndTheEnd) {
   }
   EXPECT_GT(red, 100);
   EXPECT_GE(black_columns, 2);
+  // The heading, "Stage 0 ..." in dark letters above the plot's left end.
+  int heading_ink = 0;
+  for (int y = 10; y < 40; y++)
+    for (int x = 90; x < 400; x++) {
+      const uint32_t px = *(const uint32_t*)(data + y * stride + 4 * x);
+      if (((px >> 16) & 255) < 80 && ((px >> 8) & 255) < 80 && (px & 255) < 80) heading_ink++;
+    }
+  EXPECT_GT(heading_ink, 200) << "no heading";
   cairo_surface_destroy(s);
   release_timeline_fonts();
 }

@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""scripts/mutate.py on the small project in fixture/: it reports the planted
+gap (the cap's edge) as survived, a mistake the test sees as killed, a mutant
+that cannot compile as not built, skips the listed equivalent mutants, goes
+on with --resume, and with --changed mutates only the changed lines."""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOOL = os.path.join(HERE, '..', '..', 'scripts', 'mutate.py')
+FILE = 'src/calc/capped.cpp'
+
+# The two cap mutants that no caller can tell apart from the original.
+EQUIVALENT = (FILE + ' | if (sum >= 100) | a sum of exactly 100 is capped to itself\n'
+              + FILE + ' | if (sum > 99) | a sum of exactly 100 is capped to itself\n')
+
+
+class MutateFixtureTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp(prefix='mutate-test-')
+        self.source = os.path.join(self.dir, 'calc')
+        shutil.copytree(os.path.join(HERE, 'fixture'), self.source)
+        self.equivalent = os.path.join(self.dir, 'equivalent.txt')
+        with open(self.equivalent, 'w') as f:
+            f.write(EQUIVALENT)
+
+    def tearDown(self):
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def mutate(self, *args):
+        cmd = [sys.executable, TOOL, '--source', self.source, '--work', os.path.join(self.dir, 'work'),
+               '--equivalent', self.equivalent, '--cmake-arg=-DCMAKE_BUILD_TYPE=None', '--seed', '5']
+        return subprocess.run(cmd + list(args), capture_output=True, text=True, timeout=240)
+
+    def results(self):
+        with open(os.path.join(self.dir, 'work', 'results.jsonl')) as f:
+            return [json.loads(line) for line in f]
+
+    def test_run_and_resume_report_each_mutant_once(self):
+        first = self.mutate('--max', '3', FILE)
+        self.assertEqual(len(self.results()), 3, first.stdout + first.stderr)
+        second = self.mutate('--resume', '--no-baseline', FILE)
+        self.assertIn('already done', second.stdout)
+        self.assertEqual(second.returncode, 1, second.stdout + second.stderr)  # survivors remain
+        out = first.stdout + second.stdout
+        got = {(r['line'], r['mutated'].strip()): r['status'] for r in self.results()}
+        self.assertEqual(len(got), len(self.results()), 'a mutant judged twice')
+        expected = {
+            (6, 'int sum = a - b;'): 'killed',
+            (7, 'if (!(sum > 100))'): 'killed',
+            (7, 'if (sum > 101)'): 'survived',   # the planted gap
+            (8, 'sum = 101;'): 'killed',
+            (9, 'return 0;'): 'killed',
+            (14, 'return 0;'): 'not built',
+        }
+        for key, status in expected.items():
+            self.assertEqual(got.get(key), status, key)
+        self.assertNotIn((7, 'if (sum >= 100)'), got)
+        self.assertRegex(out, r'survived\s+src/calc/capped.cpp:7\s+if \(sum > 101\)')
+        self.assertRegex(out, r'killed\s+src/calc/capped.cpp:6\s+int sum = a - b;\s+\[room: capped\]')
+        # The room's table: every mutant judged, the two equivalents left out.
+        self.assertRegex(second.stdout, r'src/calc\s+5\s+1\s+1\s+0\s+83.3')
+        # The working copy itself is never touched.
+        with open(os.path.join(self.source, FILE)) as f, open(os.path.join(HERE, 'fixture', FILE)) as g:
+            self.assertEqual(f.read(), g.read())
+
+    def test_changed_mutates_only_the_changed_lines(self):
+        git = ['git', '-C', self.source, '-c', 'user.name=t', '-c', 'user.email=t@t']
+        subprocess.run(git + ['init', '-q'], check=True)
+        subprocess.run(git + ['add', '.'], check=True)
+        subprocess.run(git + ['commit', '-qm', 'fixture'], check=True)
+        path = os.path.join(self.source, FILE)
+        with open(path) as f:
+            text = f.read()
+        with open(path, 'w') as f:
+            f.write(text.replace('    sum = 100;', '    sum = 100 - 0;'))
+        listed = self.mutate('--changed', 'HEAD', '--list')
+        self.assertEqual(listed.returncode, 0, listed.stderr)
+        lines = listed.stdout.strip().split('\n')
+        self.assertTrue(lines[:-1])
+        for line in lines[:-1]:
+            self.assertTrue(line.startswith(FILE + ':8 '), line)
+
+
+if __name__ == '__main__':
+    unittest.main()
