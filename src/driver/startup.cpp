@@ -90,6 +90,10 @@ void apply_options() {
 
 void shut_down() {
   save_game_under_way();
+  save_prefs_record();
+}
+
+void save_prefs_record() {
   prefs_record->coin_count = coins;
   prefs_record->check_word = check_word_of(prefs_record);
   save_file(reinterpret_cast<unsigned char*>(prefs_record));

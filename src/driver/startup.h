@@ -2,7 +2,10 @@
 #pragma once
 
 void start_up();
+// Writes a game under way as it stands, then the record.
 void shut_down();
+// Writes braxel.pref: the record with the coins held and its check word.
+void save_prefs_record();
 void init_graphics();
 // The first part of init_graphics: audio and the effects, the OpenGL state,
 // the textures while the screen fades to black, the options of the record.

@@ -2,6 +2,14 @@
 
 #include <SDL.h>
 
+#include "platform/key_codes.h"
+
+#ifdef __EMSCRIPTEN__
+// The page's SDL has SDL 1.2's call, but its headers (SDL 1.3's) declare
+// only the newer name.
+extern "C" Uint8* SDL_GetKeyState(int* numkeys);
+#endif
+
 int joystick_ready = 0;
 
 static SDL_Joystick* joystick = nullptr;
@@ -19,6 +27,10 @@ static const KeyBindings default_keys = {{
 
 static KeyBindings keys = default_keys;
 
+// The press the game waits to see released, if any.
+enum AwaitedPress { NoPress, StartPress, EscapePress };
+static int awaited_press = NoPress;
+
 // Joystick buttons that act as each button; either of the pair counts.
 struct ButtonPair {
   int slot;
@@ -31,8 +43,9 @@ static const ButtonPair button_start_pair = {StartKey, 8, 7};
 
 // A code from a hand-edited file may lie outside SDL's key array: such a key
 // is never held.
-static int held(const Uint8* state, int numkeys, int code) {
-  return code >= 0 && code < numkeys && state[code] == 1;
+static int held(const Uint8* state, int numkeys, int stored) {
+  const int code = platform_key_code(stored);
+  return code > 0 && code < numkeys && state[code] == 1;
 }
 
 int open_joystick() {
@@ -88,22 +101,29 @@ int button_a() { return button(button_a_pair); }
 int button_b() { return button(button_b_pair); }
 int button_start() { return button(button_start_pair); }
 
-void wait_for_start_release() {
-  while (button_start()) {
-  }
-}
-
-int escape_pressed() {
+static int escape_held() {
   SDL_PumpEvents();
   int numkeys = 0;
   const Uint8* state = SDL_GetKeyState(&numkeys);
-  if (!held(state, numkeys, EscapeKey))
+  return held(state, numkeys, EscapeKey);
+}
+
+void await_start_release() { awaited_press = StartPress; }
+
+int escape_pressed() {
+  if (awaited_press != NoPress || !escape_held())
     return 0;
-  do {
-    SDL_PumpEvents();
-    state = SDL_GetKeyState(&numkeys);
-  } while (held(state, numkeys, EscapeKey));
+  awaited_press = EscapePress;
   return 1;
+}
+
+int awaiting_release() {
+  SDL_PumpEvents();
+  const int still = (awaited_press == StartPress && button_start()) ||
+                    (awaited_press == EscapePress && escape_held());
+  if (!still)
+    awaited_press = NoPress;
+  return still;
 }
 
 int key_down(int code) {

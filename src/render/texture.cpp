@@ -17,6 +17,12 @@ unsigned int large_font_glyphs[LargeFontGlyphs];
 int shape_detail = 4;
 
 static const char* const ResourceFolder = "resources/";
+#ifdef __EMSCRIPTEN__
+// The page's SDL puts a surface's pixels in memory only while it is locked.
+static const bool SurfacesNeedLocking = true;
+#else
+static const bool SurfacesNeedLocking = false;
+#endif
 static const int StartShapeDetail = 4;
 
 enum SheetFilter { FilterNearest, FilterSetting };
@@ -70,16 +76,34 @@ static SDL_Surface* load_rgba_picture(const char* path) {
   return converted;
 }
 
-static unsigned int upload_cell(const unsigned char* pixels, int cell_w, int cell_h, int format,
-                                int smooth) {
+// Each texture's size as uploaded, by name: reading it back from GL costs
+// two queries a sprite, and not every GL offers them.
+struct TextureSize {
+  int w;
+  int h;
+};
+static TextureSize texture_sizes[MaxTextureName + 1];
+
+unsigned int upload_texture(const unsigned char* pixels, int cell_w, int cell_h, int format,
+                            int smooth) {
   GLuint name = 0;
   glGenTextures(1, &name);
+  if (name <= MaxTextureName) {
+    texture_sizes[name].w = cell_w;
+    texture_sizes[name].h = cell_h;
+  }
   glBindTexture(GL_TEXTURE_2D, name);
   const GLint filter = smooth != 0 ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexImage2D(GL_TEXTURE_2D, 0, format, cell_w, cell_h, 0, format, GL_UNSIGNED_BYTE, pixels);
   return name;
+}
+
+void texture_size(unsigned int name, int* w, int* h) {
+  const int known = name <= MaxTextureName;
+  *w = known ? texture_sizes[name].w : 0;
+  *h = known ? texture_sizes[name].h : 0;
 }
 
 int load_texture_cells(const char* path, int cell_w, int cell_h, int count, unsigned int* dest,
@@ -98,7 +122,8 @@ int load_texture_cells(const char* path, int cell_w, int cell_h, int count, unsi
     SDL_FreeSurface(sheet);
     return -1;
   }
-  if (SDL_MUSTLOCK(sheet))
+  const bool lock = SurfacesNeedLocking || SDL_MUSTLOCK(sheet);
+  if (lock)
     SDL_LockSurface(sheet);
   GLint old_alignment = 4;
   glGetIntegerv(GL_UNPACK_ALIGNMENT, &old_alignment);
@@ -126,11 +151,11 @@ int load_texture_cells(const char* path, int cell_w, int cell_h, int count, unsi
           *out++ = in[3];
       }
     }
-    dest[i] = upload_cell(staging, cell_w, cell_h, format, smooth);
+    dest[i] = upload_texture(staging, cell_w, cell_h, format, smooth);
     made++;
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, old_alignment);
-  if (SDL_MUSTLOCK(sheet))
+  if (lock)
     SDL_UnlockSurface(sheet);
   SDL_FreeSurface(sheet);
   free(staging);
