@@ -4,11 +4,6 @@
 
 #include "platform/key_codes.h"
 
-#ifdef __EMSCRIPTEN__
-// The page's SDL has SDL 1.2's call, but its headers (SDL 1.3's) declare
-// only the newer name.
-extern "C" Uint8* SDL_GetKeyState(int* numkeys);
-#endif
 
 int joystick_ready = 0;
 
@@ -41,6 +36,16 @@ static const ButtonPair button_a_pair = {AKey, 2, 0};
 static const ButtonPair button_b_pair = {BKey, 3, 1};
 static const ButtonPair button_start_pair = {StartKey, 8, 7};
 
+// SDL's key array and its length. The page's SDL has SDL 1.2's call but
+// leaves the length unset; its newer call sets it.
+static const Uint8* key_state(int* numkeys) {
+#ifdef __EMSCRIPTEN__
+  return SDL_GetKeyboardState(numkeys);
+#else
+  return SDL_GetKeyState(numkeys);
+#endif
+}
+
 // A code from a hand-edited file may lie outside SDL's key array: such a key
 // is never held.
 static int held(const Uint8* state, int numkeys, int stored) {
@@ -61,7 +66,7 @@ int open_joystick() {
 
 void read_direction(int* vertical, int* horizontal) {
   int numkeys = 0;
-  const Uint8* state = SDL_GetKeyState(&numkeys);
+  const Uint8* state = key_state(&numkeys);
   int x = 0;
   int y = 0;
   if (joystick_ready) {
@@ -82,7 +87,7 @@ void read_direction(int* vertical, int* horizontal) {
 
 static int button(const ButtonPair& pair) {
   int numkeys = 0;
-  const Uint8* state = SDL_GetKeyState(&numkeys);
+  const Uint8* state = key_state(&numkeys);
   int pressed = 0;
   if (joystick_ready) {
     SDL_JoystickUpdate();
@@ -104,7 +109,7 @@ int button_start() { return button(button_start_pair); }
 static int escape_held() {
   SDL_PumpEvents();
   int numkeys = 0;
-  const Uint8* state = SDL_GetKeyState(&numkeys);
+  const Uint8* state = key_state(&numkeys);
   return held(state, numkeys, EscapeKey);
 }
 
@@ -128,7 +133,7 @@ int awaiting_release() {
 
 int key_down(int code) {
   int numkeys = 0;
-  const Uint8* state = SDL_GetKeyState(&numkeys);
+  const Uint8* state = key_state(&numkeys);
   if (!held(state, numkeys, code))
     return 0;
   SDL_PumpEvents();

@@ -69,7 +69,9 @@ int shape_step(int segments) {
 // The page's GL takes a normal with every vertex of a primitive or with
 // none: each vertex repeats the normal last given.
 static ShapePoint page_normal;
-static void normal(double x, double y, double z) { page_normal = {x, y, z}; }
+static void normal(double x, double y, double z) {
+  page_normal = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+}
 static void point(double x, double y, double z) {
   gl_normal(page_normal.x, page_normal.y, page_normal.z);
   gl_vertex3(x, y, z);
