@@ -26,7 +26,10 @@ if [ "${1:-}" = serve ]; then
   exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
 fi
 
-"$repo/scripts/install-deps.sh" "$repo/scripts/packages/extra/web.txt"
+lists=("$repo/scripts/packages/extra/web.txt")
+# A node and npm of another origin may be installed; Debian's npm conflicts with it.
+command -v npm > /dev/null || lists+=("$repo/scripts/packages/extra/npm.txt")
+"$repo/scripts/install-deps.sh" "${lists[@]}"
 if [ ! -d "$repo/web/node_modules/puppeteer-core" ]; then
   (cd "$repo/web" && npm ci --no-audit --no-fund)
 fi
