@@ -30,13 +30,7 @@ static unsigned int sprite_texture(int shade = 0) {
     texels[i * 4 + 2] = 200;
     texels[i * 4 + 3] = (i & 1) ? 255 : 128;
   }
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-  return name;
+  return upload_texture(texels, 64, 64, GL_RGBA, 0);
 }
 
 // Sprites cycle through this many pictures, as a frame's mixed queue does.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless with SDL's
 # dummy audio driver: logic tests without X, and the cases of each program
-# that draws against a private Xvfb of that program's own.
+# that draws against a private Xvfb of that program's own. The plain run
+# then builds the web page (scripts/web.sh) and runs its browser tests in
+# headless chromium.
 #   BUILD_DIR=dir   build folder (default: build)
 #   SANITIZE=1      build with AddressSanitizer and UndefinedBehaviorSanitizer,
 #                   reusing the resources of the plain build folder
@@ -23,3 +25,7 @@ cmake -S "$repo" -B "$build" "${args[@]}"
 cmake --build "$build" -j"$(nproc)"
 # The Xvfb servers are CTest fixtures (see tests/CMakeLists.txt).
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+if [ "${SANITIZE:-0}" != 1 ]; then
+  BUILD_DIR="$build" "$repo/scripts/web.sh"
+  node "$repo/web/tests/page_test.mjs" "${WEB_BUILD_DIR:-$repo/build-web}/site"
+fi

@@ -10,6 +10,9 @@
 #include "driver/present.h"
 #include "replay/saves.h"
 #include "driver/startup.h"
+#ifdef __EMSCRIPTEN__
+#include "web/page_loop.h"
+#endif
 
 static volatile sig_atomic_t quit_signal = 0;
 
@@ -27,7 +30,13 @@ void request_gl_attributes(int bpp) {
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+#ifdef __EMSCRIPTEN__
+  // The page's GL gives a depth buffer only when 24 bits are asked for.
+  (void)bpp;
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+#else
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, bpp);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
@@ -79,6 +88,20 @@ void open_video(Uint32 video_flags, const char* caption) {
   set_screen_size(screen->w, screen->h);
 }
 
+int loop_pass(Uint32* wait) {
+  bool quit = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    if (event.type == SDL_QUIT)
+      quit = true;
+  if (quit_signal)
+    quit = true;
+  const Uint32 t0 = SDL_GetTicks();
+  const int r = mode_step(0);
+  *wait = frame_wait(SDL_GetTicks() - t0, r);
+  return (r & ModeMask) != Quit && !quit;
+}
+
 int run_game(Uint32 video_flags) {
   open_video(video_flags, "BRAXEL-SDL");
   signal(SIGINT, on_quit_signal);
@@ -88,21 +111,12 @@ int run_game(Uint32 video_flags) {
   start_up();
   record_player_games();
   mode_step(AttractReset);
-
-  bool quit = false;
-  for (;;) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-      if (event.type == SDL_QUIT)
-        quit = true;
-    if (quit_signal)
-      quit = true;
-    const Uint32 t0 = SDL_GetTicks();
-    const int r = mode_step(0);
-    SDL_Delay(frame_wait(SDL_GetTicks() - t0, r));
-    if ((r & ModeMask) == Quit || quit)
-      break;
-  }
+#ifdef __EMSCRIPTEN__
+  run_page_loop();
+#endif
+  Uint32 wait = 0;
+  while (loop_pass(&wait))
+    SDL_Delay(wait);
 
   shut_down();
   SDL_Quit();

@@ -18,5 +18,10 @@ void request_gl_attributes(int bpp);
 // opens a 640x480 OpenGL window at the desktop's depth; 0, or -1 on failure.
 int open_gl_window();
 
+// One pass of the frame loop: SDL's events, then one step of the mode
+// machine; wait is set to the milliseconds left of the frame. 0 once the
+// game ends (Esc on the attract sequence, the window's close, a signal).
+int loop_pass(Uint32* wait);
+
 // How long to wait after a frame that took elapsed ms and returned result.
 Uint32 frame_wait(Uint32 elapsed, int result);

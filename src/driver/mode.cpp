@@ -28,14 +28,26 @@
 #include "stage/scenery.h"
 #include "stage/schedule.h"
 #include "stage/shots.h"
+#ifdef __EMSCRIPTEN__
+#include "web/page_gl.h"
+#endif
 
 int current_mode = 0;
 int mode_frames = 0;
 int frame_number = 0;
 int last_frame_tick = 0;
 int frame_skip = 2;
+// The mode a step chose while a press it acted on was held: 0, or the mode
+// that follows once the press is released.
+static int mode_after_release = 0;
 
 static const int PlayScoreStep = 10;
+#ifdef __EMSCRIPTEN__
+// A page has nothing to quit to.
+static const int EscapeFromAttract = Attract;
+#else
+static const int EscapeFromAttract = Quit;
+#endif
 static const double DegreesPerRadian = 57.29577951471995;
 static const double OneOver9600 = 0.00010416666666666667;
 
@@ -52,7 +64,11 @@ static void set_camera() {
   const double t = camera_y - 240.0;
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glLoadIdentity();
+#ifdef __EMSCRIPTEN__
+  page_look_at(0.0, 240.0 + t * 0.25, 0.0, 0.0, 240.0 - t * 5.0, 9600.0, 0.0, -8.0, 0.0);
+#else
   gluLookAt(0.0, 240.0 + t * 0.25, 0.0, 0.0, 240.0 - t * 5.0, 9600.0, 0.0, -8.0, 0.0);
+#endif
 }
 
 // Turns the view so that overlays lie square to the line of sight.
@@ -127,6 +143,20 @@ int run_frame(int mode) {
 }
 
 int mode_step(int requested) {
+  // While a press that a step acted on is held, nothing runs and nothing is
+  // drawn (the last picture stays); its step's choice then takes over.
+  if (requested == 0 && mode_after_release != 0) {
+    if (awaiting_release())
+      return current_mode;
+    const int next = mode_after_release;
+    mode_after_release = 0;
+    if (current_mode == Paused && next == Play)
+      music_command(MusicResume);
+    current_mode = next;
+    note_game_mode(next);
+    return next;
+  }
+  mode_after_release = 0;
   const int mode = (requested != 0 ? requested : current_mode) & ModeMask;
   current_mode = mode;
   int next;
@@ -134,8 +164,7 @@ int mode_step(int requested) {
     case Paused:
       next = Paused;
       if (button_start()) {
-        wait_for_start_release();
-        music_command(MusicResume);
+        await_start_release();
         next = Play;
       }
       if (escape_pressed())
@@ -148,13 +177,17 @@ int mode_step(int requested) {
     case Attract:
       next = run_frame(mode);
       if (escape_pressed())
-        next = Quit;
+        next = EscapeFromAttract;
       break;
     default:
       next = run_frame(mode);
       if (escape_pressed())
         next = AttractReset;
       break;
+  }
+  if (awaiting_release()) {
+    mode_after_release = next & ModeMask;
+    return mode | (next & FrameSkipped);
   }
   current_mode = next;
   note_game_mode(next);
@@ -207,14 +240,12 @@ int play_tick_unpaused() {
 
 int play_tick() {
   const int r = play_tick_unpaused();
-  int paused = 0;
-  // Held START pauses; reading the held button pumps SDL's events, so the
-  // loop ends when it is released.
-  while (button_start() && stage_tick > 120 && player_phase < Dashing) {
-    paused = 1;
-    music_command(MusicPause);
-  }
-  return r == GameOver ? GameOver : paused ? Paused : Play;
+  // START pauses; the pause begins once it is released.
+  if (!button_start() || stage_tick <= 120 || player_phase >= Dashing)
+    return r;
+  await_start_release();
+  music_command(MusicPause);
+  return r == GameOver ? GameOver : Paused;
 }
 
 int demo_tick() {

@@ -103,6 +103,13 @@ int save_prefs() {
   }
   const int saved = save_file(data);
   const int error = errno;
+  if (saved && has_file) {
+    // What is on disk now is this game's starting point for a later save
+    // (the page saves after every game), so a gain is never counted twice.
+    coins = prefs_record->coin_count;
+    read_at_start.record = *prefs_record;
+    read_at_start.coins = coins;
+  }
   unlock_record(PrefsFileName, lock);
   if (!saved)
     printf("%s could not be written: %s\n", PrefsFileName,

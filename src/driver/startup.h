@@ -2,6 +2,7 @@
 #pragma once
 
 void start_up();
+// Writes a game under way as it stands, then the record.
 void shut_down();
 void init_graphics();
 // The first part of init_graphics: audio and the effects, the OpenGL state,

@@ -128,6 +128,7 @@ constexpr WorldGlobal world_globals[] = {
 // come from outside the game (see world.h).
 const char* const kept_globals[] = {
   "texture_table",        // render: loaded pictures and fonts
+  "texture_sizes",
   "small_font_glyphs",
   "large_font_glyphs",
   "shape_detail",         // render: the detail setting
@@ -145,8 +146,10 @@ const char* const kept_globals[] = {
   "keys",                 // platform: the key bindings from the record
   "joystick",             // platform: the device
   "joystick_ready",
+  "awaited_press",        // platform: a press the player still holds
   "frame_skip",           // driver: the frame-skip setting
   "quit_signal",          // driver: a signal received
+  "mode_after_release",   // driver: waits on a held press, outside any tick played
   "demo_step",            // front end: the demonstration tick, wired by start-up
   "control_tap",          // stage: who watches the controls (a replay recording)
   "recorder",             // driver: a replay being recorded watches the world from outside

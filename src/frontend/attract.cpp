@@ -107,7 +107,7 @@ static int title_screen(int n) {
     attract_state = AttractDemoStart;
   if (!button_start())
     return Attract;
-  wait_for_start_release();
+  await_start_release();
   return NewGame;
 }
 
@@ -222,7 +222,7 @@ int run_attract(int step) {
   if (attract_state != AttractTitleScreen && button_start()) {
     music_command(MusicStop);
     attract_state = AttractTitleScreen;
-    wait_for_start_release();
+    await_start_release();
   }
   attract_ticks = wrapping_increment(attract_ticks);
   return r;

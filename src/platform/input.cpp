@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include "platform/key_codes.h"
+
+
 int joystick_ready = 0;
 
 static SDL_Joystick* joystick = nullptr;
@@ -18,6 +21,10 @@ static const KeyBindings default_keys = {{
 }};
 
 static KeyBindings keys = default_keys;
+
+// The press the game waits to see released, if any.
+enum AwaitedPress { NoPress, StartPress, EscapePress };
+static int awaited_press = NoPress;
 
 // Joystick buttons that act as each button; either of the pair counts.
 struct ButtonPair {
@@ -58,11 +65,22 @@ static void watch_taps() {
   watching_taps = true;
 }
 
+// SDL's key array and its length. The page's SDL has SDL 1.2's call but
+// leaves the length unset; its newer call sets it.
+static const Uint8* key_state(int* numkeys) {
+#ifdef __EMSCRIPTEN__
+  return SDL_GetKeyboardState(numkeys);
+#else
+  return SDL_GetKeyState(numkeys);
+#endif
+}
+
 // A code from a hand-edited file may lie outside SDL's key array: such a key
 // is never held.
-static int held(const Uint8* state, int numkeys, int code) {
+static int held(const Uint8* state, int numkeys, int stored) {
   watch_taps();
-  if (code < 0 || code >= numkeys)
+  const int code = platform_key_code(stored);
+  if (code <= 0 || code >= numkeys)
     return 0;
   int down = state[code] == 1;
   if (code < SDLK_LAST && tapped[code]) {
@@ -85,7 +103,7 @@ int open_joystick() {
 
 void read_direction(int* vertical, int* horizontal) {
   int numkeys = 0;
-  const Uint8* state = SDL_GetKeyState(&numkeys);
+  const Uint8* state = key_state(&numkeys);
   int x = 0;
   int y = 0;
   if (joystick_ready) {
@@ -106,7 +124,7 @@ void read_direction(int* vertical, int* horizontal) {
 
 static int button(const ButtonPair& pair) {
   int numkeys = 0;
-  const Uint8* state = SDL_GetKeyState(&numkeys);
+  const Uint8* state = key_state(&numkeys);
   int pressed = 0;
   if (joystick_ready) {
     SDL_JoystickUpdate();
@@ -125,27 +143,34 @@ int button_a() { return button(button_a_pair); }
 int button_b() { return button(button_b_pair); }
 int button_start() { return button(button_start_pair); }
 
-void wait_for_start_release() {
-  while (button_start()) {
-  }
-}
-
-int escape_pressed() {
+static int escape_held() {
   SDL_PumpEvents();
   int numkeys = 0;
-  const Uint8* state = SDL_GetKeyState(&numkeys);
-  if (!held(state, numkeys, EscapeKey))
+  const Uint8* state = key_state(&numkeys);
+  return held(state, numkeys, EscapeKey);
+}
+
+void await_start_release() { awaited_press = StartPress; }
+
+int escape_pressed() {
+  if (awaited_press != NoPress || !escape_held())
     return 0;
-  do {
-    SDL_PumpEvents();
-    state = SDL_GetKeyState(&numkeys);
-  } while (held(state, numkeys, EscapeKey));
+  awaited_press = EscapePress;
   return 1;
+}
+
+int awaiting_release() {
+  SDL_PumpEvents();
+  const int still = (awaited_press == StartPress && button_start()) ||
+                    (awaited_press == EscapePress && escape_held());
+  if (!still)
+    awaited_press = NoPress;
+  return still;
 }
 
 int key_down(int code) {
   int numkeys = 0;
-  const Uint8* state = SDL_GetKeyState(&numkeys);
+  const Uint8* state = key_state(&numkeys);
   if (!held(state, numkeys, code))
     return 0;
   SDL_PumpEvents();

@@ -14,11 +14,17 @@ void read_direction(int* vertical, int* horizontal);
 int button_a();
 int button_b();
 int button_start();
-// Returns once START is no longer held. Not a blind spin: reading a held
-// button pumps SDL's events, so the release is seen.
-void wait_for_start_release();
-// 1 if Esc was held; returns only once it is released.
+// A press the game waits to see released, without blocking: the frame loop
+// goes on calling, and the mode machine stands still (runs and draws
+// nothing) while awaiting_release() says the press is held.
+// After START was acted on: the game goes on once it is released.
+void await_start_release();
+// 1 if Esc is held and no other press is awaited; Esc is then the awaited
+// press, so that it is reported once.
 int escape_pressed();
+// 1 while the awaited press is still held; 0 once it is released (the
+// press is then forgotten) or when none is awaited. Pumps SDL's events.
+int awaiting_release();
 int key_down(int code);
 
 void set_default_keys(Prefs* p);

@@ -27,7 +27,14 @@ int open_audio() {
   int rate = 0;
   Uint16 format = 0;
   int channels = 0;
+#ifdef __EMSCRIPTEN__
+  // The page's mixer cannot be asked; it plays what it was asked for.
+  rate = AudioRate;
+  format = AudioFormat;
+  channels = 2;
+#else
   Mix_QuerySpec(&rate, &format, &channels);
+#endif
   printf("Opened audio at %d Hz %d bit %s, %d bytes audio buffer\n", rate, format & 0xFF,
          channels > 1 ? "stereo" : "mono", AudioBuffer);
   return 0;

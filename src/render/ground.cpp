@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include "render/gl_float.h"
+
 // Heights above this are floors; at or below it the strip is turned into a
 // ceiling that faces the camera from above.
 static const double CeilingBelow = 1.0;
@@ -19,26 +21,26 @@ int draw_ground_strip(double x0, double y, double z0, double rgb[3], unsigned in
   const double z1 = z0 + StripSize;
   glColor4d(rgb[0], rgb[1], rgb[2], 1.0);
   glBegin(GL_QUADS);
-  glTexCoord2d(0.0, 0.0);
-  glVertex3d(x0, h, z0);
-  glTexCoord2d(0.0, 1.0);
-  glVertex3d(x0, h, z1);
-  glTexCoord2d(1.0, 1.0);
-  glVertex3d(x0 + StripSize, h, z1);
-  glTexCoord2d(1.0, 0.0);
-  glVertex3d(x0 + StripSize, h, z0);
+  gl_tex_coord(0.0, 0.0);
+  gl_vertex3(x0, h, z0);
+  gl_tex_coord(0.0, 1.0);
+  gl_vertex3(x0, h, z1);
+  gl_tex_coord(1.0, 1.0);
+  gl_vertex3(x0 + StripSize, h, z1);
+  gl_tex_coord(1.0, 0.0);
+  gl_vertex3(x0 + StripSize, h, z0);
   glEnd();
   glDisable(GL_TEXTURE_2D);
   for (int k = 0; k < 3; k++)
     rgb[k] *= FlankShade;
   glColor4d(rgb[0], rgb[1], rgb[2], 1.0);
   glBegin(GL_TRIANGLES);
-  glVertex3d(x0 + StripSize, h, z0);
-  glVertex3d(x0 + StripSize, h, z1);
-  glVertex3d(x0 + 2.0 * StripSize, h, z1);
-  glVertex3d(x0, h, z0);
-  glVertex3d(x0 - StripSize, h, z1);
-  glVertex3d(x0, h, z1);
+  gl_vertex3(x0 + StripSize, h, z0);
+  gl_vertex3(x0 + StripSize, h, z1);
+  gl_vertex3(x0 + 2.0 * StripSize, h, z1);
+  gl_vertex3(x0, h, z0);
+  gl_vertex3(x0 - StripSize, h, z1);
+  gl_vertex3(x0, h, z1);
   glEnd();
   glPopMatrix();
   glDisable(GL_DEPTH_TEST);

@@ -75,7 +75,16 @@ int draw_model(double x, double y, double z, double scale_x, double scale_y, dou
   if (lit) {
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
+#ifdef __EMSCRIPTEN__
+    // The page's GL takes every light for a direction: the direction from
+    // this model to the light stands in for the point.
+    const float toward_light[4] = {static_cast<float>(LightPosition[0] - x),
+                                   static_cast<float>(LightPosition[1] - y),
+                                   static_cast<float>(LightPosition[2] - z), 0.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, toward_light);
+#else
     glLightfv(GL_LIGHT0, GL_POSITION, LightPosition);
+#endif
     glLightfv(GL_LIGHT0, GL_SPECULAR, LightSpecular);
     glEnable(GL_NORMALIZE);
     glPushMatrix();

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "render/gl_float.h"
+
 ShapePoint sphere_points[SphereRows][ShapeColumns];
 ShapePoint sphere_normals[SphereNormalRows][ShapeColumns];
 ShapePoint ring_points[ShapeColumns];
@@ -63,15 +65,27 @@ int shape_step(int segments) {
   return 8;
 }
 
-static void normal(const ShapePoint& n) { glNormal3d(n.x, n.y, n.z); }
-
-static void normal(double x, double y, double z) { glNormal3d(x, y, z); }
-
-static void vertex(const ShapePoint& p) { glVertex3d(p.x, p.y, p.z); }
-
-static void ring_vertex(int k, double z) {
-  glVertex3d(ring_points[k].x, ring_points[k].y, z);
+#ifdef __EMSCRIPTEN__
+// The page's GL takes a normal with every vertex of a primitive or with
+// none: each vertex repeats the normal last given.
+static ShapePoint page_normal;
+static void normal(double x, double y, double z) {
+  page_normal = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
 }
+static void point(double x, double y, double z) {
+  gl_normal(page_normal.x, page_normal.y, page_normal.z);
+  gl_vertex3(x, y, z);
+}
+#else
+static void normal(double x, double y, double z) { gl_normal(x, y, z); }
+static void point(double x, double y, double z) { gl_vertex3(x, y, z); }
+#endif
+
+static void normal(const ShapePoint& n) { normal(n.x, n.y, n.z); }
+
+static void vertex(const ShapePoint& p) { point(p.x, p.y, p.z); }
+
+static void ring_vertex(int k, double z) { point(ring_points[k].x, ring_points[k].y, z); }
 
 // Quads of the sphere's bands from the pole down to row last_row.
 static void sphere_bands(int last_row, int step) {
@@ -93,7 +107,7 @@ static void sphere_bands(int last_row, int step) {
 static void cap_facing_down(double z, int step) {
   glBegin(GL_TRIANGLE_FAN);
   normal(0.0, 0.0, -1.0);
-  glVertex3d(0.0, 0.0, z);
+  point(0.0, 0.0, z);
   for (int k = 0; k < ShapeColumns; k += step)
     ring_vertex(k, z);
   ring_vertex(0, z);
@@ -110,7 +124,7 @@ static void draw_dome(int step) {
 static void draw_cylinder(int step) {
   glBegin(GL_TRIANGLE_FAN);
   normal(0.0, 0.0, 1.0);
-  glVertex3d(0.0, 0.0, 1.0);
+  point(0.0, 0.0, 1.0);
   for (int k = ShapeColumns; k > 0; k -= step)
     ring_vertex(k % ShapeColumns, 1.0);
   ring_vertex(0, 1.0);
@@ -131,7 +145,7 @@ static void draw_cylinder(int step) {
 static void draw_cone(int step) {
   glBegin(GL_TRIANGLE_FAN);
   normal(0.0, 0.0, 1.0);
-  glVertex3d(0.0, 0.0, 1.0);
+  point(0.0, 0.0, 1.0);
   for (int k = ShapeColumns; k > 0; k -= step) {
     normal(ring_normals[k % ShapeColumns]);
     ring_vertex(k % ShapeColumns, -1.0);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "render/gl_float.h"
 #include "render/shapes.h"
 #include "render/texture.h"
 
@@ -47,10 +48,9 @@ int draw_quad_in_run(double x, double y, double z, double scale_x, double scale_
   set_colour(tint);
   glBindTexture(GL_TEXTURE_2D, texture);
   // Inset by half a texel so that filtering never reaches past the cell edge.
-  GLint w = 0;
-  GLint h = 0;
-  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
-  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+  int w = 0;
+  int h = 0;
+  texture_size(texture, &w, &h);
   const double du = w > 0 ? 0.5 / w : 0.0;
   const double dv = h > 0 ? 0.5 / h : 0.0;
   const QuadCorner* corners = scale_x * scale_y >= 0.0 ? plain_corners : mirrored_corners;
@@ -58,8 +58,8 @@ int draw_quad_in_run(double x, double y, double z, double scale_x, double scale_
   for (int k = 0; k < 4; k++) {
     const double s = corners[k].x < 0.0 ? du : 1.0 - du;
     const double t = corners[k].y < 0.0 ? dv : 1.0 - dv;
-    glTexCoord2d(s, t);
-    glVertex2d(corners[k].x, corners[k].y);
+    gl_tex_coord(s, t);
+    gl_vertex2(corners[k].x, corners[k].y);
   }
   glEnd();
   glPopMatrix();
@@ -111,13 +111,13 @@ int draw_disc(double x, double y, double z, double scale_x, double scale_y, doub
   glScaled(scale_x, scale_y, 1.0);
   set_colour(colour);
   glBegin(GL_TRIANGLE_FAN);
-  glVertex2d(0.0, 0.0);
+  gl_vertex2(0.0, 0.0);
   if (segments > 0) {
     const double step = DiscTurn / segments;
     for (int k = 0; k < segments; k++)
-      glVertex2d(cos(k * step), sin(k * step));
+      gl_vertex2(cos(k * step), sin(k * step));
   }
-  glVertex2d(1.0, 0.0);
+  gl_vertex2(1.0, 0.0);
   glEnd();
   glPopMatrix();
   return 0;
@@ -126,12 +126,12 @@ int draw_disc(double x, double y, double z, double scale_x, double scale_y, doub
 void fill_unit_circle(int segments) {
   const int step = shape_step(segments);
   glBegin(GL_TRIANGLE_FAN);
-  glVertex2d(0.0, 0.0);
+  gl_vertex2(0.0, 0.0);
   for (int k = ShapeColumns; k > 0; k -= step) {
     const ShapePoint& p = ring_points[k % ShapeColumns];
-    glVertex2d(p.x, p.y);
+    gl_vertex2(p.x, p.y);
   }
-  glVertex2d(ring_points[0].x, ring_points[0].y);
+  gl_vertex2(ring_points[0].x, ring_points[0].y);
   glEnd();
 }
 
@@ -149,8 +149,8 @@ int draw_shadow(double x, double y, double z, double scale_x, double scale_y) {
 int draw_line(const Vec3* from, const Vec3* to, const Rgba* colour) {
   set_colour(colour);
   glBegin(GL_LINES);
-  glVertex3d(from->x, from->y, from->z);
-  glVertex3d(to->x, to->y, to->z);
+  gl_vertex3(from->x, from->y, from->z);
+  gl_vertex3(to->x, to->y, to->z);
   glEnd();
   return 0;
 }
@@ -164,7 +164,7 @@ int draw_flat_quad(double x, double y, double z, double scale_x, double scale_y,
   set_colour(colour);
   glBegin(GL_QUADS);
   for (int k = 0; k < 4; k++)
-    glVertex2d(plain_corners[k].x, plain_corners[k].y);
+    gl_vertex2(plain_corners[k].x, plain_corners[k].y);
   glEnd();
   glPopMatrix();
   return 0;

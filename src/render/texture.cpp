@@ -54,11 +54,38 @@ static const Sheet picture_sheets[] = {
     {"titletexs.PNG", texture_table + 227, 256, 128, 4, GL_RGBA, FilterNearest, NoProgress},
 };
 
-// The picture as 32-bit pixels with bytes R, G, B, A in memory, or null.
-static SDL_Surface* load_rgba_picture(const char* path) {
+// A picture as rows of 32-bit pixels with bytes R, G, B, A in memory.
+struct RgbaPicture {
+  const unsigned char* pixels;
+  int w;
+  int h;
+  int pitch;
+  void* owner;  // what close_picture frees
+};
+
+#ifdef __EMSCRIPTEN__
+// The page decodes pictures with stb_image in its own memory (its SDL's
+// pictures live in canvases).
+extern "C" unsigned char* stbi_load(const char* path, int* w, int* h, int* channels, int wanted);
+extern "C" void stbi_image_free(void* pixels);
+
+static bool open_picture(const char* path, RgbaPicture* out) {
+  int channels = 0;
+  unsigned char* pixels = stbi_load(path, &out->w, &out->h, &channels, 4);
+  if (pixels == nullptr)
+    return false;
+  out->pixels = pixels;
+  out->pitch = out->w * 4;
+  out->owner = pixels;
+  return true;
+}
+
+static void close_picture(RgbaPicture* p) { stbi_image_free(p->owner); }
+#else
+static bool open_picture(const char* path, RgbaPicture* out) {
   SDL_Surface* picture = IMG_Load(path);
   if (picture == nullptr)
-    return nullptr;
+    return false;
   SDL_Surface* templ = SDL_CreateRGBSurface(SDL_SWSURFACE, 0, 0, 32, 0x000000FF, 0x0000FF00,
                                             0x00FF0000, 0xFF000000);
   SDL_Surface* converted = nullptr;
@@ -67,13 +94,42 @@ static SDL_Surface* load_rgba_picture(const char* path) {
     SDL_FreeSurface(templ);
   }
   SDL_FreeSurface(picture);
-  return converted;
+  if (converted == nullptr)
+    return false;
+  if (SDL_MUSTLOCK(converted))
+    SDL_LockSurface(converted);
+  out->pixels = static_cast<const unsigned char*>(converted->pixels);
+  out->w = converted->w;
+  out->h = converted->h;
+  out->pitch = converted->pitch;
+  out->owner = converted;
+  return true;
 }
 
-static unsigned int upload_cell(const unsigned char* pixels, int cell_w, int cell_h, int format,
-                                int smooth) {
+static void close_picture(RgbaPicture* p) {
+  SDL_Surface* surface = static_cast<SDL_Surface*>(p->owner);
+  if (SDL_MUSTLOCK(surface))
+    SDL_UnlockSurface(surface);
+  SDL_FreeSurface(surface);
+}
+#endif
+
+// Each texture's size as uploaded, by name: reading it back from GL costs
+// two queries a sprite, and not every GL offers them.
+struct TextureSize {
+  int w;
+  int h;
+};
+static TextureSize texture_sizes[MaxTextureName + 1];
+
+unsigned int upload_texture(const unsigned char* pixels, int cell_w, int cell_h, int format,
+                            int smooth) {
   GLuint name = 0;
   glGenTextures(1, &name);
+  if (name <= MaxTextureName) {
+    texture_sizes[name].w = cell_w;
+    texture_sizes[name].h = cell_h;
+  }
   glBindTexture(GL_TEXTURE_2D, name);
   const GLint filter = smooth != 0 ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -82,30 +138,34 @@ static unsigned int upload_cell(const unsigned char* pixels, int cell_w, int cel
   return name;
 }
 
+void texture_size(unsigned int name, int* w, int* h) {
+  const int known = name <= MaxTextureName;
+  *w = known ? texture_sizes[name].w : 0;
+  *h = known ? texture_sizes[name].h : 0;
+}
+
 int load_texture_cells(const char* path, int cell_w, int cell_h, int count, unsigned int* dest,
                        int format, int smooth) {
   if (count <= 0)
     return 0;
   if (cell_w <= 0 || cell_h <= 0)
     return -1;
-  SDL_Surface* sheet = load_rgba_picture(path);
-  if (sheet == nullptr)
+  RgbaPicture sheet;
+  if (!open_picture(path, &sheet))
     return -1;
   const int bytes_per_texel = format == GL_RGBA ? 4 : 3;
   unsigned char* staging = static_cast<unsigned char*>(malloc(
       static_cast<size_t>(cell_w) * static_cast<size_t>(cell_h) * bytes_per_texel));
   if (staging == nullptr) {
-    SDL_FreeSurface(sheet);
+    close_picture(&sheet);
     return -1;
   }
-  if (SDL_MUSTLOCK(sheet))
-    SDL_LockSurface(sheet);
   GLint old_alignment = 4;
   glGetIntegerv(GL_UNPACK_ALIGNMENT, &old_alignment);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const int cells_per_row = sheet->w / cell_w;
-  const int rows = sheet->h / cell_h;
-  const unsigned char* pixels = static_cast<const unsigned char*>(sheet->pixels);
+  const int cells_per_row = sheet.w / cell_w;
+  const int rows = sheet.h / cell_h;
+  const unsigned char* pixels = sheet.pixels;
   int made = 0;
   for (int i = 0; i < count; i++) {
     // A sheet too small for its cells leaves the cells it lacks without a texture.
@@ -117,7 +177,7 @@ int load_texture_cells(const char* path, int cell_w, int cell_h, int count, unsi
     const int top = (i / cells_per_row) * cell_h;
     unsigned char* out = staging;
     for (int y = 0; y < cell_h; y++) {
-      const unsigned char* in = pixels + (top + y) * sheet->pitch + left * 4;
+      const unsigned char* in = pixels + (top + y) * sheet.pitch + left * 4;
       for (int x = 0; x < cell_w; x++, in += 4) {
         *out++ = in[0];
         *out++ = in[1];
@@ -126,13 +186,11 @@ int load_texture_cells(const char* path, int cell_w, int cell_h, int count, unsi
           *out++ = in[3];
       }
     }
-    dest[i] = upload_cell(staging, cell_w, cell_h, format, smooth);
+    dest[i] = upload_texture(staging, cell_w, cell_h, format, smooth);
     made++;
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, old_alignment);
-  if (SDL_MUSTLOCK(sheet))
-    SDL_UnlockSurface(sheet);
-  SDL_FreeSurface(sheet);
+  close_picture(&sheet);
   free(staging);
   return made;
 }

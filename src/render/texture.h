@@ -23,3 +23,12 @@ int load_textures(LoadProgress show_progress);
 int load_texture_cells(const char* path, int cell_w, int cell_h, int count, unsigned int* dest,
                        int format, int smooth);
 void set_shape_detail(int factor);
+
+// The highest texture name whose size is kept.
+const unsigned int MaxTextureName = 2047;
+// Makes a texture of w x h texels from pixels (null: undefined texels) in
+// format GL_RGB or GL_RGBA, filtered linearly if smooth, and keeps its size;
+// returns its name. Leaves it bound.
+unsigned int upload_texture(const unsigned char* pixels, int w, int h, int format, int smooth);
+// The size a texture was made with by upload_texture; 0 x 0 for any other.
+void texture_size(unsigned int name, int* w, int* h);

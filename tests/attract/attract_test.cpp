@@ -110,10 +110,8 @@ TEST_F(AttractTest, StartJumpsToTheTitleScreenAndStartOnItBeginsAGame) {
   ASSERT_EQ(attract_state, AttractTitlePicture);
   clear_records();
   ASSERT_TRUE(fake_key(SDLK_SPACE, true));
-  {
-    DelayedKey release(SDLK_SPACE, false, 200);
-    EXPECT_EQ(frame(), Attract);
-  }
+  EXPECT_EQ(frame(), Attract);
+  ASSERT_TRUE(fake_key(SDLK_SPACE, false));
   EXPECT_EQ(attract_state, AttractTitleScreen);
   EXPECT_EQ(attract_ticks, 21);  // the counter runs on
   EXPECT_EQ(music_commands, std::vector<int>{5});  // stop: whatever played ends
@@ -121,10 +119,8 @@ TEST_F(AttractTest, StartJumpsToTheTitleScreenAndStartOnItBeginsAGame) {
     ASSERT_EQ(frame(), Attract);
   clear_records();
   ASSERT_TRUE(fake_key(SDLK_SPACE, true));
-  {
-    DelayedKey release(SDLK_SPACE, false, 200);
-    EXPECT_EQ(frame(), NewGame);
-  }
+  EXPECT_EQ(frame(), NewGame);
+  ASSERT_TRUE(fake_key(SDLK_SPACE, false));
   EXPECT_TRUE(music_commands.empty());
   // The press was consumed: the next frame is the title screen again.
   EXPECT_EQ(frame(), Attract);
@@ -138,10 +134,8 @@ TEST_F(AttractTest, StartAtTheLogosLastFrameIsLeftToTheTitleScreensOwnTest) {
   const auto waited = std::chrono::steady_clock::now() - before;
   EXPECT_LT(waited, std::chrono::milliseconds(500));  // did not wait for the release
   EXPECT_EQ(attract_state, AttractTitleScreen);
-  {
-    DelayedKey release(SDLK_SPACE, false, 200);
-    EXPECT_EQ(frame(), NewGame);
-  }
+  EXPECT_EQ(frame(), NewGame);
+  ASSERT_TRUE(fake_key(SDLK_SPACE, false));
 }
 
 TEST_F(AttractTest, TitleScreenReachedLateInTheDemonstrationStaysUntilStart) {
@@ -162,10 +156,8 @@ TEST_F(AttractTest, TitleScreenReachedLateInTheDemonstrationStaysUntilStart) {
       frame();
     ASSERT_EQ(attract_ticks, c.pressed_at);
     ASSERT_TRUE(fake_key(SDLK_SPACE, true));
-    {
-      DelayedKey release(SDLK_SPACE, false, 100);
-      frame();
-    }
+    frame();
+    ASSERT_TRUE(fake_key(SDLK_SPACE, false));
     ASSERT_EQ(attract_state, AttractTitleScreen);
     for (int i = 0; i < c.frames; i++)
       frame();

@@ -1,5 +1,5 @@
 // The mode machine and the frame routine in a window: Esc and START in each
-// mode, the stage-four start, scoring and level in the play tick, frame
+// mode, held and released, the stage-four start, scoring and level in the play tick, frame
 // skipping, the clear colour, the music held by pause, the camera, and the
 // options start-up reads from the file.
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "driver/game_mode.h"
 #include "driver/mode.h"
 #include "driver/startup.h"
+#include "frontend/attract.h"
 #include "frontend/ranking.h"
 #include "fake_input.h"
 #include "gl_window.h"
@@ -51,20 +52,49 @@ class ModeTest : public GlWindowTest {
   Prefs record;
 };
 
-TEST_F(ModeTest, EscapeQuitsFromTheAttractModeOnly) {
+// A press the machine acted on: the step that saw it returns its own mode;
+// while the key stays down, steps return at once (the loop then waits out
+// its period: no spinning) with nothing run or drawn; the step after the
+// release hands over to the mode the press chose, and returns it.
+int hold_then_release(SDLKey key, int requested, int held_steps = 3) {
+  EXPECT_TRUE(fake_key(key, true));
+  const int mode = requested != 0 ? requested : current_mode;
+  EXPECT_EQ(mode_step(requested) & ModeMask, mode) << "the press's own step";
+  const int frame = frame_number;
+  const int tick = stage_tick;
+  const int ticks = attract_ticks;
+  for (int i = 0; i < held_steps; i++) {
+    const int r = mode_step(0);
+    EXPECT_EQ(r, mode) << "held step " << i;
+    EXPECT_EQ(frame_wait(0, r), FramePeriodMs);
+  }
+  EXPECT_EQ(frame_number, frame);  // nothing drawn: the last picture stays
+  EXPECT_EQ(stage_tick, tick);
+  EXPECT_EQ(attract_ticks, ticks);
+  EXPECT_TRUE(fake_key(key, false));
+  return mode_step(0);
+}
+
+TEST_F(ModeTest, EscapeQuitsFromTheAttractModeOnlyOnceReleased) {
   EXPECT_EQ(mode_step(AttractReset) & ModeMask, Attract);
   EXPECT_EQ(mode_step(0) & ModeMask, Attract);
-  ASSERT_TRUE(fake_key(SDLK_ESCAPE, true));
-  {
-    DelayedKey release(SDLK_ESCAPE, false, 200);
-    EXPECT_EQ(mode_step(0) & ModeMask, Quit);
-  }
-  ASSERT_TRUE(fake_key(SDLK_ESCAPE, true));
-  {
-    DelayedKey release(SDLK_ESCAPE, false, 200);
-    EXPECT_EQ(mode_step(Play) & ModeMask, AttractReset);
-  }
+  EXPECT_EQ(hold_then_release(SDLK_ESCAPE, 0), Quit);
+  EXPECT_EQ(hold_then_release(SDLK_ESCAPE, Play), AttractReset);
   EXPECT_EQ(current_mode & ModeMask, AttractReset);
+  EXPECT_EQ(mode_step(0) & ModeMask, Attract);  // the press is not seen twice
+}
+
+TEST_F(ModeTest, StartOnTheTitleScreenBeginsTheGameOnceReleased) {
+  EXPECT_EQ(mode_step(AttractReset) & ModeMask, Attract);
+  run_attract(-AttractTitleScreen);
+  EXPECT_EQ(hold_then_release(SDLK_SPACE, 0), NewGame);
+  EXPECT_EQ(mode_step(0) & ModeMask, Play);
+  // Elsewhere in the sequence it jumps to the title screen, which waits
+  // for another press.
+  EXPECT_EQ(mode_step(AttractReset) & ModeMask, Attract);
+  EXPECT_EQ(hold_then_release(SDLK_SPACE, 0), Attract);
+  EXPECT_EQ(attract_state, AttractTitleScreen);
+  EXPECT_EQ(mode_step(0), Attract);
 }
 
 TEST_F(ModeTest, NewGameStartsAtStageFourWithTheDigitKeyHeld) {
@@ -85,24 +115,18 @@ TEST_F(ModeTest, StartPausesOnlyWhenAllowedAndResumesOnRelease) {
   stage_tick = 200;
   player_phase = 4;
   EXPECT_EQ(mode_step(0) & ModeMask, Play);  // dashing: ignored
+  EXPECT_EQ(stage_tick, 201);
   player_phase = 0;
-  {
-    DelayedKey release(SDLK_SPACE, false, 200);
-    EXPECT_EQ(mode_step(0) & ModeMask, Paused);
-  }
+  ASSERT_TRUE(fake_key(SDLK_SPACE, false));
+  EXPECT_EQ(hold_then_release(SDLK_SPACE, 0), Paused);
   const int tick = stage_tick;
+  EXPECT_EQ(tick, 202);  // the tick of the press ran
   EXPECT_EQ(mode_step(0), Paused);
   EXPECT_EQ(stage_tick, tick);  // nothing runs while paused
-  ASSERT_TRUE(fake_key(SDLK_SPACE, true));
-  {
-    DelayedKey release(SDLK_SPACE, false, 200);
-    EXPECT_EQ(mode_step(0), Play);
-  }
-  ASSERT_TRUE(fake_key(SDLK_ESCAPE, true));
-  {
-    DelayedKey release(SDLK_ESCAPE, false, 200);
-    EXPECT_EQ(mode_step(Paused), AttractReset);
-  }
+  EXPECT_EQ(hold_then_release(SDLK_SPACE, 0), Play);
+  EXPECT_EQ(mode_step(0) & ModeMask, Play);
+  EXPECT_EQ(stage_tick, tick + 1);
+  EXPECT_EQ(hold_then_release(SDLK_ESCAPE, Paused), AttractReset);
 }
 
 TEST_F(ModeTest, GameOverEntersTheRankingThenHandsOverToTheAttractSequence) {
@@ -194,25 +218,24 @@ TEST_F(ModeTest, PauseIsAllowedAfterStageTick120AndHoldsTheMusicUntilPlayResumes
   ASSERT_TRUE(fake_key(SDLK_SPACE, true));
   stage_tick = 119;
   next_spawn_tick = 65000;  // the timetable's own music cues stay out of it
-  {
-    DelayedKey release(SDLK_SPACE, false, 200);  // should it pause, it ends
-    EXPECT_EQ(mode_step(Play) & ModeMask, Play);  // the tick made it 120: not yet
-  }
-  ASSERT_EQ(stage_tick, 120);
+  EXPECT_EQ(mode_step(Play) & ModeMask, Play);  // the tick made it 120: not yet
+  ASSERT_TRUE(fake_key(SDLK_SPACE, false));
+  EXPECT_EQ(mode_step(0) & ModeMask, Play);  // no pause waits for the release
+  ASSERT_EQ(stage_tick, 121);
   EXPECT_EQ(Mix_PausedMusic(), 0);
   ASSERT_TRUE(fake_key(SDLK_SPACE, true));
-  {
-    DelayedKey release(SDLK_SPACE, false, 200);
-    EXPECT_EQ(mode_step(0) & ModeMask, Paused);  // tick 121
-  }
+  EXPECT_EQ(mode_step(0) & ModeMask, Play);  // tick 122: held, the pause to come
   EXPECT_EQ(Mix_PausedMusic(), 1);
+  ASSERT_TRUE(fake_key(SDLK_SPACE, false));
+  EXPECT_EQ(mode_step(0), Paused);
   EXPECT_EQ(mode_step(0), Paused);
   EXPECT_EQ(Mix_PausedMusic(), 1);
   ASSERT_TRUE(fake_key(SDLK_SPACE, true));
-  {
-    DelayedKey release(SDLK_SPACE, false, 200);
-    EXPECT_EQ(mode_step(0), Play);
-  }
+  EXPECT_EQ(mode_step(0), Paused);
+  EXPECT_EQ(mode_step(0), Paused);
+  EXPECT_EQ(Mix_PausedMusic(), 1);  // still held: the pause lasts until the release
+  ASSERT_TRUE(fake_key(SDLK_SPACE, false));
+  EXPECT_EQ(mode_step(0), Play);
   EXPECT_EQ(Mix_PausedMusic(), 0);
   EXPECT_EQ(Mix_PlayingMusic(), 1);
   // Game over holds it again.

@@ -95,16 +95,28 @@ TEST_F(InputTest, KeyDownSeesTheDigitFour) {
   EXPECT_EQ(key_down(52), 1);
 }
 
-TEST_F(InputTest, EscapeWaitsForTheReleaseAndReportsOnce) {
+TEST_F(InputTest, AHeldPressIsAwaitedUntilReleasedAndReportedOnce) {
   EXPECT_EQ(escape_pressed(), 0);
+  EXPECT_EQ(awaiting_release(), 0);
   ASSERT_TRUE(fake_key(SDLK_ESCAPE, true));
-  {
-    DelayedKey release(SDLK_ESCAPE, false, 300);
-    EXPECT_EQ(escape_pressed(), 1);
-    // It returned only once SDL had seen the release.
-    EXPECT_EQ(SDL_GetKeyState(nullptr)[SDLK_ESCAPE], 0);
-  }
+  EXPECT_EQ(escape_pressed(), 1);
+  EXPECT_EQ(escape_pressed(), 0);  // once per press
+  EXPECT_EQ(awaiting_release(), 1);
+  EXPECT_EQ(awaiting_release(), 1);
+  ASSERT_TRUE(fake_key(SDLK_ESCAPE, false));
+  EXPECT_EQ(awaiting_release(), 0);
+
+  // START awaited: Esc is not reported while START is held, and START's
+  // release ends the wait whatever Esc does.
+  ASSERT_TRUE(fake_key(SDLK_SPACE, true));
+  await_start_release();
+  ASSERT_TRUE(fake_key(SDLK_ESCAPE, true));
   EXPECT_EQ(escape_pressed(), 0);
+  EXPECT_EQ(awaiting_release(), 1);
+  ASSERT_TRUE(fake_key(SDLK_SPACE, false));
+  EXPECT_EQ(awaiting_release(), 0);
+  EXPECT_EQ(escape_pressed(), 1);  // a new wait, on Esc now
+  EXPECT_EQ(awaiting_release(), 1);
 }
 
 // A key that went down and up between two reads (a tap shorter than a

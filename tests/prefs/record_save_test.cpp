@@ -127,6 +127,26 @@ TEST_F(RecordSave, CoinsReadFromTheFileAreHeldWithinTheMost) {
   }
 }
 
+// A game that saves more than once (the page saves after every game) counts
+// each coin it gained once, and keeps what another game saved in between.
+TEST_F(RecordSave, SavingAgainCountsEachGainOnce) {
+  ASSERT_TRUE(write_file_bytes("braxel.pref", played_record(10, 7000, "24/01/01")));
+  const ChildRun run = run_as_player(path(), [] {
+    load_prefs();
+    coins += 2;
+    if (!save_prefs())
+      return 1;
+    if (!write_file_bytes("braxel.pref", played_record(20, 7000, "24/01/01")))
+      return 2;  // another game gained 8 meanwhile
+    coins += 1;
+    return save_prefs() ? 0 : 3;
+  });
+  EXPECT_EQ(run.result, 0) << run.printed;
+  const std::string bytes = read_file_bytes("braxel.pref");
+  EXPECT_EQ(word_at(bytes, CoinsAt), 21);
+  EXPECT_EQ(word_at(bytes, CheckAt), 21 ^ 7000);
+}
+
 // Game A and game B start from the same file; whichever ends last, the file
 // holds both games' rows (the row both read, once) and both games' coins.
 TEST_F(RecordSave, TwoGamesEndingInEitherOrderKeepBothRowsAndCoins) {

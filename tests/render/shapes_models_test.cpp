@@ -28,8 +28,8 @@ static double current_normal[3];
 
 extern "C" {
 void __real_glMaterialfv(GLenum face, GLenum pname, const GLfloat* params);
-void __real_glNormal3d(GLdouble x, GLdouble y, GLdouble z);
-void __real_glVertex3d(GLdouble x, GLdouble y, GLdouble z);
+void __real_glNormal3f(GLfloat x, GLfloat y, GLfloat z);
+void __real_glVertex3f(GLfloat x, GLfloat y, GLfloat z);
 
 void __wrap_glMaterialfv(GLenum face, GLenum pname, const GLfloat* params) {
   if (face == GL_FRONT && pname == GL_DIFFUSE) {
@@ -39,16 +39,16 @@ void __wrap_glMaterialfv(GLenum face, GLenum pname, const GLfloat* params) {
   __real_glMaterialfv(face, pname, params);
 }
 
-void __wrap_glNormal3d(GLdouble x, GLdouble y, GLdouble z) {
+void __wrap_glNormal3f(GLfloat x, GLfloat y, GLfloat z) {
   current_normal[0] = x;
   current_normal[1] = y;
   current_normal[2] = z;
-  __real_glNormal3d(x, y, z);
+  __real_glNormal3f(x, y, z);
 }
 
-void __wrap_glVertex3d(GLdouble x, GLdouble y, GLdouble z) {
+void __wrap_glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
   normals_seen.push_back({{current_normal[0], current_normal[1], current_normal[2]}, {x, y, z}});
-  __real_glVertex3d(x, y, z);
+  __real_glVertex3f(x, y, z);
 }
 }
 

@@ -27,10 +27,7 @@ class SpritesTest : public GlWindowTest {
 };
 
 unsigned int texture_of_size(int w, int h) {
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  const unsigned int name = upload_texture(nullptr, w, h, GL_RGBA, 0);
   glBindTexture(GL_TEXTURE_2D, 0);
   return name;
 }

@@ -1,5 +1,7 @@
 #include "gl_capture.h"
 
+#include "render/texture.h"
+
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -119,13 +121,8 @@ int polygon_count(const std::vector<FbPrim>& prims) {
 }
 
 unsigned int coded_texture(int code) {
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
   std::vector<unsigned char> texels(static_cast<size_t>(code) * 4, 255);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, code, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  const unsigned int name = upload_texture(texels.data(), code, 1, GL_RGBA, 0);
   glBindTexture(GL_TEXTURE_2D, 0);
   return name;
 }

@@ -1,0 +1,41 @@
+// Stored key codes and the codes the page's SDL reports for the same keys.
+#include <gtest/gtest.h>
+
+#include "platform/key_codes.h"
+
+TEST(KeyCodesTest, StoredKeysMapToThePagesCodes) {
+  const struct {
+    int stored;
+    int page;
+  } cases[] = {
+      {273, 1106},  // up: the codes the page was seen to report
+      {274, 1105},  // down
+      {275, 1103},  // right
+      {276, 1104},  // left
+      {304, 1249},  // left shift
+      {303, 1253},  // right shift
+      {306, 1248},  // left ctrl
+      {256, 1122},  // keypad 0
+      {265, 1121},  // keypad 9
+      {271, 13},    // keypad enter: the page reports Return
+      {302, 145},   // scroll lock: the browser's own code
+      {282, 1082},  // F1
+      {293, 1093},  // F12
+      {32, 32},     // characters keep their code: space, Esc, 'z', '4'
+      {27, 27},
+      {122, 122},
+      {52, 52},
+      {299, 0},     // no key
+      {313, 0},     // Alt Gr: the page has no code for it
+      {323, 0},     // past SDL's last key
+      {100000, 0},
+      {-3, -3},     // never held either way
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(page_key_code(c.stored), c.page) << c.stored;
+}
+
+TEST(KeyCodesTest, TheDesktopLooksUpTheStoredCodeItself) {
+  for (int code : {27, 32, 273, 304, 313})
+    EXPECT_EQ(platform_key_code(code), code);
+}
