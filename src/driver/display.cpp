@@ -6,6 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef __EMSCRIPTEN__
+// The page always shows its canvas.
+void require_display() {}
+void report_video_start_failure() { fprintf(stderr, "Couldn't initialize SDL: %s\n", SDL_GetError()); }
+void require_visible_driver() {}
+void set_window_class() {}
+#else
 // Video drivers of SDL 1.2 and of SDL 2 under the compatibility layer that
 // draw into memory only.
 static const char* const invisible_drivers[] = {"dummy", "offscreen", "evdev"};
@@ -61,3 +68,4 @@ void require_visible_driver() {
 }
 
 void set_window_class() { setenv("SDL_VIDEO_X11_WMCLASS", "braxel", 0); }
+#endif

@@ -6,11 +6,6 @@
 static int screen_width = PictureWidth;
 static int screen_height = PictureHeight;
 static int scale = 1;
-static GLuint picture_texture = 0;
-
-// The texture the picture is copied into: powers of two, as OpenGL 1.1 asks.
-const int TextureWidth = 1024;
-const int TextureHeight = 512;
 
 void set_screen_size(int width, int height) {
   screen_width = width;
@@ -23,6 +18,15 @@ void set_screen_size(int width, int height) {
 int picture_scale() { return scale; }
 int picture_left() { return (screen_width - PictureWidth * scale) / 2; }
 int picture_bottom() { return (screen_height - PictureHeight * scale) / 2; }
+
+#ifdef __EMSCRIPTEN__
+// The page opens the picture's own size and its canvas is scaled by the page.
+static void scale_picture() {}
+#else
+static GLuint picture_texture = 0;
+// The texture the picture is copied into: powers of two, as OpenGL 1.1 asks.
+const int TextureWidth = 1024;
+const int TextureHeight = 512;
 
 // Copies the picture from the lower left corner into the texture, clears the
 // screen black and draws the texture over the picture's place at the scale,
@@ -84,6 +88,7 @@ static void scale_picture() {
   glMatrixMode(GL_MODELVIEW);
   glPopAttrib();
 }
+#endif
 
 void present_frame() {
   if (screen_width != PictureWidth || screen_height != PictureHeight)

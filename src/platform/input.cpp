@@ -61,7 +61,11 @@ static int SDLCALL note_tap(const SDL_Event* event) {
 static void watch_taps() {
   if (watching_taps)
     return;
+#ifdef __EMSCRIPTEN__
+  (void)note_tap;  // the page's SDL takes another filter; taps are not noted there yet
+#else
   SDL_SetEventFilter(note_tap);
+#endif
   watching_taps = true;
 }
 
