@@ -23,19 +23,7 @@ class GameRunTest : public GameProcessTest {
   bool wait_for_first_frame() { return wait_for_centre(frame_colour, 20); }
 
   // A record with the default keys and options, coins and a ranking.
-  static std::string record(int32_t coins, int32_t check_word) {
-    std::string bytes(RecordSize, '\0');
-    const int32_t keys[8] = {273, 276, 275, 274, 122, 120, 304, 32};
-    for (int i = 0; i < 8; i++)
-      set_word(bytes, 4 * i, keys[i]);
-    const int32_t options[4] = {1, 3, 2, 0};
-    for (int i = 0; i < 4; i++)
-      set_word(bytes, 1536 + 4 * i, options[i]);
-    set_word(bytes, 1568, coins);
-    set_word(bytes, 1572, 7000);  // top score
-    set_word(bytes, 1932, check_word);
-    return bytes;
-  }
+  static std::string record(int32_t coins, int32_t check_word) { return default_record(coins, 7000, check_word); }
 
 };
 

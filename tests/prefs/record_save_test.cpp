@@ -34,17 +34,8 @@ const size_t DateSize = 32;
 
 // A played record: the default keys and options, coins and one ranking row.
 std::string played_record(int32_t coins, int32_t top, const char* date) {
-  std::string b(RecordSize, '\0');
-  const int32_t keys[8] = {273, 276, 275, 274, 122, 120, 304, 32};
-  for (int i = 0; i < 8; i++)
-    set_word(b, 4 * i, keys[i]);
-  const int32_t options[4] = {1, 3, 2, 0};
-  for (int i = 0; i < 4; i++)
-    set_word(b, MusicAt + 4 * i, options[i]);
-  set_word(b, CoinsAt, coins);
-  set_word(b, ScoresAt, top);
+  std::string b = default_record(coins, top, coins ^ top);
   memcpy(&b[DatesAt], date, strlen(date) + 1);
-  set_word(b, CheckAt, coins ^ top);
   return b;
 }
 

@@ -44,3 +44,17 @@ int32_t word_at(const std::string& bytes, size_t offset) {
 }
 
 void set_word(std::string& bytes, size_t offset, int32_t value) { memcpy(&bytes[offset], &value, 4); }
+
+std::string default_record(int32_t coins, int32_t top_score, int32_t check_word) {
+  std::string bytes(2536, '\0');
+  const int32_t keys[8] = {273, 276, 275, 274, 122, 120, 304, 32};
+  for (int i = 0; i < 8; i++)
+    set_word(bytes, 4 * i, keys[i]);
+  const int32_t options[4] = {1, 3, 2, 0};
+  for (int i = 0; i < 4; i++)
+    set_word(bytes, 1536 + 4 * i, options[i]);
+  set_word(bytes, 1568, coins);
+  set_word(bytes, 1572, top_score);
+  set_word(bytes, 1932, check_word);
+  return bytes;
+}

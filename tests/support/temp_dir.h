@@ -26,3 +26,7 @@ bool write_file_bytes(const std::string& path, const std::string& bytes);
 // braxel.pref holds its numbers), read and replaced.
 int32_t word_at(const std::string& bytes, size_t offset);
 void set_word(std::string& bytes, size_t offset, int32_t value);
+// A braxel.pref with the default keys (up, left, right, down, z, x, left
+// shift, space) and options (music on, detail 3, frame skip 2, no smoothing),
+// the coin count, the top score and the check word given; the rest zero.
+std::string default_record(int32_t coins, int32_t top_score, int32_t check_word);
