@@ -417,7 +417,10 @@ class Runner:
             return 'timeout', ''
         if code == 0:
             return 'pass', ''
-        failed = re.findall(r'\d+ - (\S+) \([^)]*\)', out)
+        # CTest's closing list of failures; the list of tests that did not
+        # run (disabled ones) follows its own heading and is no failure.
+        failures = out.split('The following tests FAILED:', 1)
+        failed = re.findall(r'\d+ - (\S+) \([^)]*\)', failures[1]) if len(failures) == 2 else []
         if not failed:
             failed = re.findall(r'Test\s+#\d+: (\S+) \.+\**(?:Failed|Timeout|Exception|Subprocess)', out)
         if not stop:
