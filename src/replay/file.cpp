@@ -57,6 +57,14 @@ void put_u64(unsigned char* p, uint64_t v) {
     p[i] = static_cast<unsigned char>(v >> (8 * i));
 }
 
+// How many globals of the world a replay carries.
+uint32_t recorded_global_count() {
+  uint32_t n = 0;
+  for (int i = 0; i < world_global_count(); i++)
+    n += world_global_role(i) == Recorded;
+  return n;
+}
+
 uint32_t get_u32(const unsigned char* p) {
   uint32_t v = 0;
   for (int i = 3; i >= 0; i--)
@@ -152,9 +160,7 @@ int check_header(const ReplayHeader* h, char* error, int size) {
 // The world section against this build's recorded globals, one by one,
 // in table order: the same names and sizes.
 int check_world_layout(const unsigned char* p, long bytes, uint32_t count, char* error, int size) {
-  uint32_t recorded = 0;
-  for (int i = 0; i < world_global_count(); i++)
-    recorded += world_global_role(i) == Recorded;
+  const uint32_t recorded = recorded_global_count();
   if (count != recorded)
     return refuse_replay(error, size,
                          "was recorded by another build of the game: its world has %u globals, this "
@@ -383,9 +389,7 @@ void encode_replay_start(const ReplayHeader* h, const WorldSnapshot* world, unsi
   put_u32(out + TicksAt, static_cast<uint32_t>(h->ticks));
   put_u32(out + RunCountAt, static_cast<uint32_t>(h->run_count));
   put_u64(out + DateAt, static_cast<uint64_t>(h->date));
-  uint32_t recorded = 0;
-  for (int i = 0; i < world_global_count(); i++)
-    recorded += world_global_role(i) == Recorded;
+  const uint32_t recorded = recorded_global_count();
   put_u32(out + WorldCountAt, recorded);
   put_u32(out + WorldBytesAt, static_cast<uint32_t>(world_section_bytes()));
   put_u32(out + RunsBytesAt, static_cast<uint32_t>(h->runs_bytes));
