@@ -39,6 +39,11 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$repo" -B "$build"
 fi
 cmake --build "$build" -j"$(nproc)" --target stage_schedule
+# The sounds the page plays in place of AIFF and MIDI, by the sound generator.
+if ! grep -q '^BRAXEL_PAGE_AUDIO:BOOL=ON' "$build/CMakeCache.txt"; then
+  cmake -S "$repo" -B "$build" -DBRAXEL_PAGE_AUDIO=ON
+fi
+cmake --build "$build" -j"$(nproc)" --target page_audio
 if [ ! -d "$build/resources" ] || [ ! -f "$build/resources/stgseq.data" ]; then
   cmake --build "$build" -j"$(nproc)"
 fi

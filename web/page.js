@@ -113,3 +113,46 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       Module._page_save(1);
   });
 })();
+
+// Sound: the effects come with the data loaded before the title; each music
+// track is fetched when a stage first asks for it (web/page_music), so that
+// the title does not wait for megabytes of music. Browsers start sound only
+// after the player's first key or click: a note says so until then.
+(function () {
+  // The game's mixer decodes every sound itself (Web Audio), so the loader
+  // need not make an <audio> element of each.
+  Module.noAudioDecoding = true;
+
+  var soundNote = document.getElementById('sound-note');
+  function soundAllowed() {
+    soundNote.hidden = true;
+    ['keydown', 'mousedown', 'touchstart'].forEach(function (type) {
+      window.removeEventListener(type, soundAllowed, true);
+    });
+  }
+  ['keydown', 'mousedown', 'touchstart'].forEach(function (type) {
+    window.addEventListener(type, soundAllowed, true);
+  });
+
+  var fetching = {};
+  // Tracks put into the game's files so far, in order (for the tests).
+  Module.braxelMusicArrived = [];
+  Module.braxelFetchMusic = function (path) {
+    if (fetching[path])
+      return;
+    fetching[path] = true;
+    fetch(path).then(function (response) {
+      if (!response.ok)
+        throw new Error(path + ': ' + response.status);
+      return response.arrayBuffer();
+    }).then(function (data) {
+      FS.writeFile('/' + path, new Uint8Array(data));
+      Module.braxelMusicArrived.push(path);
+    }).catch(function (e) {
+      // The stage plays without its music; the next that asks tries again.
+      console.warn('music not loaded: ' + e);
+    }).finally(function () {
+      fetching[path] = false;
+    });
+  };
+})();

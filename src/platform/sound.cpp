@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include "web/page_music.h"
+#endif
 
 int music_enabled = 1;
 
@@ -43,7 +46,12 @@ int open_audio() {
 void load_sounds(int first, int last) {
   char path[64];
   for (int n = first; n <= last; n++) {
+#ifdef __EMSCRIPTEN__
+    // Browsers decode WAV, not AIFF: the page has the same samples as WAV.
+    snprintf(path, sizeof path, "resources/s%d.wav", n);
+#else
     snprintf(path, sizeof path, "resources/s%d.aif", n);
+#endif
     load_sound(path);
   }
 }
@@ -51,7 +59,13 @@ void load_sounds(int first, int last) {
 int load_sound(const char* path) {
   const int id = next_sound_id;
   SDL_RWops* file = SDL_RWFromFile(path, "rb");
+#ifdef __EMSCRIPTEN__
+  // The page's SDL numbers open files from 0 once one has been closed, so
+  // its first file may look like none; its mixer says when a file is missing.
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
+#else
   Mix_Chunk* chunk = file != nullptr ? Mix_LoadWAV_RW(file, 1) : nullptr;
+#endif
   // Ids past the table are counted but not kept, so the numbering still holds.
   if (id >= 0 && id < SoundSlots)
     sound_chunks[id] = chunk;
@@ -98,6 +112,12 @@ void load_music(const char* path) {
   }
   if (music_enabled == 0)
     return;
+#ifdef __EMSCRIPTEN__
+  char page_path[96];
+  if (page_music_file(path, page_path, sizeof page_path) == 0)
+    return;
+  path = page_path;
+#endif
   music = Mix_LoadMUS(path);
   if (music == nullptr)
     printf("Mix_LoadMUSError (\"%s\")", path);
@@ -106,6 +126,12 @@ void load_music(const char* path) {
 void music_command(int code) {
   if (music_enabled == 0)
     return;
+#ifdef __EMSCRIPTEN__
+  // A track still on its way starts when it arrives.
+  page_music_command(code);
+  if (music == nullptr)
+    return;
+#endif
   switch (code) {
     case MusicPause:
       Mix_PauseMusic();

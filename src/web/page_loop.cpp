@@ -4,7 +4,9 @@
 
 #include "driver/entry.h"
 #include "driver/mode.h"
+#include "platform/sound.h"
 #include "stage/game_state.h"
+#include "web/page_music.h"
 #include "web/page_saves.h"
 
 // The browser's animation frames come at the screen's rate; the game's come
@@ -29,6 +31,7 @@ static void page_frame() {
   loop_pass(&wait);
   passes_run++;
   save_after_pass();
+  page_music_poll();
 }
 
 void run_page_loop() {
@@ -43,4 +46,5 @@ EMSCRIPTEN_KEEPALIVE int page_frame_number() { return frame_number; }
 EMSCRIPTEN_KEEPALIVE int page_mode() { return current_mode; }
 EMSCRIPTEN_KEEPALIVE int page_score() { return score; }
 EMSCRIPTEN_KEEPALIVE int page_coins() { return coins; }
+EMSCRIPTEN_KEEPALIVE int page_music_loaded() { return music_loaded(); }
 }

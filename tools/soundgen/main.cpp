@@ -1,11 +1,14 @@
 // soundgen: makes every sound effect and music track of the game.
 //
-//   soundgen --out DIR --soundfont FILE [--quick] [--jobs N]
+//   soundgen --out DIR --soundfont FILE [--quick | --page] [--jobs N]
 //
 // Writes s1000.aif .. s1030.aif and the 15 tracks of the music table into
 // DIR. --quick writes the effects and one short piece in each music format
 // (quick.ogg, quick.mp3, quick.mid) instead of the tracks, for checking that
-// two runs give the same bytes.
+// two runs give the same bytes. --page writes what the web page plays in
+// place of the formats browsers cannot: the effects as s1000.wav ..
+// s1030.wav, and the MIDI tracks rendered and encoded as Ogg Vorbis
+// (bgm04.ogg ..), as the table's own Ogg tracks are.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -36,7 +39,7 @@ const double kMidiBusiestDb = -16.0;  // RMS of a MIDI track's busiest stretch i
 const double kMidiGainDb = 4.08;      // 20 log10(0.8 / 0.5)
 
 struct Job {
-  int kind;        // 0 effects, 1 track
+  int kind;        // 0 effects, 1 track, 2 effects as WAV
   const TrackPlan* plan;
   std::string file;
   int form;        // -1: the track's own
@@ -68,12 +71,14 @@ void fail(Context& ctx, const std::string& what) {
   ++ctx.failures;
 }
 
-void make_effects(Context& ctx) {
+void make_effects(Context& ctx, bool wav) {
   for (int id = 0; id < kEffectCount; ++id) {
     std::vector<float> s = render_effect(id);
     char name[32];
-    std::snprintf(name, sizeof name, "s%d.aif", 1000 + id);
-    if (write_aiff(ctx.out_dir + "/" + name, s, 1, kSampleRate) != 0) fail(ctx, std::string("cannot write ") + name);
+    std::snprintf(name, sizeof name, wav ? "s%d.wav" : "s%d.aif", 1000 + id);
+    const std::string path = ctx.out_dir + "/" + name;
+    const int rc = wav ? write_wav(path, s, 1, kSampleRate) : write_aiff(path, s, 1, kSampleRate);
+    if (rc != 0) fail(ctx, std::string("cannot write ") + name);
   }
 }
 
@@ -114,13 +119,13 @@ void worker(Context& ctx) {
     int i = ctx.next++;
     if (i >= (int)ctx.jobs.size()) return;
     const Job& job = ctx.jobs[i];
-    if (job.kind == 0) make_effects(ctx);
-    else make_track(ctx, job);
+    if (job.kind == 1) make_track(ctx, job);
+    else make_effects(ctx, job.kind == 2);
   }
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: soundgen --out DIR --soundfont FILE [--quick] [--jobs N]\n");
+  std::fprintf(stderr, "usage: soundgen --out DIR --soundfont FILE [--quick | --page] [--jobs N]\n");
   return 2;
 }
 
@@ -129,21 +134,32 @@ int usage() {
 int main(int argc, char** argv) {
   Context ctx;
   bool quick = false;
+  bool page = false;
   int threads = 2;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--out" && i + 1 < argc) ctx.out_dir = argv[++i];
     else if (a == "--soundfont" && i + 1 < argc) ctx.soundfont = argv[++i];
     else if (a == "--quick") quick = true;
+    else if (a == "--page") page = true;
     else if (a == "--jobs" && i + 1 < argc) threads = std::atoi(argv[++i]);
     else return usage();
   }
-  if (ctx.out_dir.empty() || ctx.soundfont.empty() || threads < 1) return usage();
+  if (ctx.out_dir.empty() || ctx.soundfont.empty() || threads < 1 || (quick && page)) return usage();
   if (check_music_tables() != 0) return 1;
 
   auto t0 = std::chrono::steady_clock::now();
   // Longest jobs first, so the two workers finish close together.
-  if (quick) {
+  if (page) {
+    for (int i = 0; i < kTrackCount; ++i) {
+      if (track_plans[i].format != FormatMidi) continue;
+      // The page's name for a MIDI track: the same name, ending in .ogg.
+      std::string name = track_plans[i].file;
+      name.replace(name.rfind('.'), std::string::npos, ".ogg");
+      ctx.jobs.push_back({1, &track_plans[i], name, -1, 0x62780000 + i + 1});
+    }
+    ctx.jobs.push_back({2, nullptr, "effects", -1, 0});
+  } else if (quick) {
     const char* names[] = {"quick.ogg", "quick.mp3", "quick.mid"};
     for (int i = 0; i < 3; ++i) ctx.jobs.push_back({1, &track_plans[0], names[i], kQuickForm, 0x62780000 + i});
   } else {
@@ -151,8 +167,8 @@ int main(int argc, char** argv) {
       if (track_plans[i].format != FormatMidi)
         ctx.jobs.push_back({1, &track_plans[i], track_plans[i].file, -1, 0x62780000 + i + 1});
   }
-  ctx.jobs.push_back({0, nullptr, "effects", -1, 0});
-  if (!quick)
+  if (!page) ctx.jobs.push_back({0, nullptr, "effects", -1, 0});
+  if (!quick && !page)
     for (int i = 0; i < kTrackCount; ++i)
       if (track_plans[i].format == FormatMidi) ctx.jobs.push_back({1, &track_plans[i], track_plans[i].file, -1, 0});
 

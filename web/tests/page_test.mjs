@@ -43,7 +43,11 @@ function check(ok, what) {
 async function openPage(browser, url, errors, setup) {
   const page = await browser.newPage();
   page.on('pageerror', (e) => errors.push(String(e)));
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  // The game's own complaints about a sound it could not load count too.
+  page.on('console', (m) => {
+    if (m.type() === 'error' || /Mix_\w*Error/.test(m.text()))
+      errors.push(m.text());
+  });
   if (setup)
     await setup(page);
   await page.goto(url);
@@ -129,6 +133,66 @@ const cases = {
     check(JSON.stringify(again) === JSON.stringify(replay), 'last.replay survives a reload');
     const pref = await page.evaluate(() => window.Module.FS.readFile('/braxel.pref').length);
     check(pref > 0, 'braxel.pref survives a reload');
+    check(errors.length === 0, `no page error: ${errors.join('; ')}`);
+    await page.close();
+  },
+
+  async 'sound: the note until a key, the effects and music decode, music comes with its stage'(browser, url) {
+    const errors = [];
+    const page = await openPage(browser, url, errors);
+    await untilFrame(page, 1);
+    // What was downloaded when the first picture was drawn (the resource
+    // timing of the page itself and of every file it fetched).
+    const before = await page.evaluate(() => performance.getEntries()
+      .filter((e) => e.decodedBodySize !== undefined)
+      .map((e) => ({ name: e.name, bytes: e.decodedBodySize })));
+    const beforeTitle = before.reduce((sum, e) => sum + e.bytes, 0);
+    console.log(`  ${beforeTitle} bytes before the title`);
+    check(beforeTitle > 1e6 && beforeTitle <= 6 * 1024 * 1024, `at most 6 MB before the title: ${beforeTitle}`);
+    check(!before.some((e) => /\.(ogg|mp3)$/.test(e.name)), 'no music before the title');
+    const note = await page.$eval('#sound-note', (e) => !e.hidden && e.textContent);
+    check(note === 'Click or press a key for sound', `the sound note shows: ${note}`);
+
+    await press(page, 'Space');  // the title screen
+    check(await page.$eval('#sound-note', (e) => e.hidden), 'the sound note goes at the first key');
+    await press(page, 'Space');  // a new game
+    await untilMode(page, Mode.Play);
+    await page.waitForFunction(() => window.Module._page_music_loaded() === 1,
+                               { timeout: Hang, polling: 'raf' });
+    const arrived = await page.evaluate(() => window.Module.braxelMusicArrived.slice());
+    check(arrived.length > 0 && arrived.every((p) => /^resources\/\w+\.(ogg|mp3)$/.test(p)),
+          `the stage's track was fetched: ${arrived}`);
+    // The stage starts its track some seconds in.
+    await page.waitForFunction(() => !!(window.SDL.music.audio && !window.SDL.music.audio.paused),
+                               { timeout: Hang, polling: 'raf' });
+    const track = await page.evaluate(() => window.SDL.music.audio.resource.source);
+    check(arrived.includes(track.slice(1)), `the track that plays is the one fetched: ${track}`);
+
+    // Every file the page's mixer may be given decodes in this browser.
+    const music = fs.readdirSync(path.join(site, 'resources')).map((f) => `resources/${f}`);
+    check(music.length === 15, `15 music files: ${music.length}`);
+    const failed = await page.evaluate(async (music) => {
+      const effects = window.Module.FS.readdir('/resources').filter((f) => f.endsWith('.wav'));
+      const files = [];
+      for (const f of effects)
+        files.push([f, window.Module.FS.readFile(`/resources/${f}`).slice().buffer]);
+      for (const f of music)
+        files.push([f, await (await fetch(f)).arrayBuffer()]);
+      const bad = [];
+      if (effects.length !== 31)
+        bad.push(`${effects.length} effects`);
+      for (const [name, data] of files) {
+        try {
+          const audio = await new OfflineAudioContext(2, 1, 44100).decodeAudioData(data);
+          if (!(audio.duration > 0.05))
+            bad.push(`${name}: ${audio.duration} s`);
+        } catch (e) {
+          bad.push(`${name}: ${e}`);
+        }
+      }
+      return bad;
+    }, music);
+    check(failed.length === 0, `every sound decodes: ${failed.join('; ')}`);
     check(errors.length === 0, `no page error: ${errors.join('; ')}`);
     await page.close();
   },
