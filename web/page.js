@@ -156,3 +156,101 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     });
   };
 })();
+
+// Gamepads: the page's SDL reads them through the browser's Gamepad API, but
+// a browser shows a gamepad only after one of its buttons is pressed, so
+// the game looks for it again then.
+(function () {
+  window.addEventListener('gamepadconnected', function () {
+    if (typeof Module._page_gamepad_connected === 'function' && Module.calledRun)
+      Module._page_gamepad_connected();
+  });
+})();
+
+// The settings form: the options and keys of the player's record, read and
+// written by the game's own code (web/page_settings), which applies them and
+// saves the record as the game does. A key field takes the next key pressed.
+(function () {
+  var form = document.getElementById('settings-form');
+  var fields = Array.prototype.slice.call(form.querySelectorAll('[data-field]'));
+  // The stored codes the form shows, by field.
+  var chosen = {};
+
+  var specialNames = ['Keypad 0', 'Keypad 1', 'Keypad 2', 'Keypad 3', 'Keypad 4', 'Keypad 5',
+    'Keypad 6', 'Keypad 7', 'Keypad 8', 'Keypad 9', 'Keypad .', 'Keypad /', 'Keypad *',
+    'Keypad -', 'Keypad +', 'Keypad Enter', 'Keypad =', 'Up', 'Down', 'Right', 'Left', 'Insert',
+    'Home', 'End', 'Page Up', 'Page Down', 'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9',
+    'F10', 'F11', 'F12', 'F13', 'F14', 'F15', '', '', '', 'Num Lock', 'Caps Lock',
+    'Scroll Lock', 'Right Shift', 'Left Shift', 'Right Ctrl', 'Left Ctrl', 'Right Alt',
+    'Left Alt', 'Right Meta', 'Left Meta', 'Left Super', 'Right Super', 'Alt Gr', 'Compose',
+    'Help', 'Print', 'SysRq', 'Break', 'Menu', 'Power', 'Euro', 'Undo'];
+  var characterNames = { 8: 'Backspace', 9: 'Tab', 13: 'Return', 27: 'Esc', 32: 'Space', 127: 'Delete' };
+  function keyName(code) {
+    if (characterNames[code])
+      return characterNames[code];
+    if (code > 32 && code < 127)
+      return String.fromCharCode(code).toUpperCase();
+    return specialNames[code - 256] || 'Key ' + code;
+  }
+
+  function show() {
+    fields.forEach(function (f) {
+      var field = Number(f.dataset.field);
+      chosen[field] = Module._page_setting(field);
+      if (f.tagName === 'SELECT')
+        f.value = String(chosen[field]);
+      else
+        f.value = keyName(chosen[field]);
+    });
+    form.hidden = false;
+  }
+  function close() {
+    form.hidden = true;
+    Module.canvas.focus();
+  }
+
+  document.getElementById('settings').addEventListener('click', function () {
+    if (!Module.calledRun)
+      return;
+    if (form.hidden)
+      show();
+    else
+      close();
+  });
+  document.getElementById('settings-cancel').addEventListener('click', close);
+
+  // Keys typed into the form are the form's, not the game's.
+  ['keydown', 'keyup', 'keypress'].forEach(function (type) {
+    form.addEventListener(type, function (e) { e.stopPropagation(); });
+  });
+  fields.forEach(function (f) {
+    if (f.tagName !== 'INPUT')
+      return;
+    var field = Number(f.dataset.field);
+    f.addEventListener('focus', function () { f.value = 'Press a key'; });
+    f.addEventListener('blur', function () { f.value = keyName(chosen[field]); });
+    f.addEventListener('keydown', function (e) {
+      if (e.key === 'Tab')
+        return;
+      e.preventDefault();
+      var stored = Module._page_stored_key(SDL.lookupKeyCodeForEvent(e));
+      if (stored > 0) {
+        chosen[field] = stored;
+        f.value = keyName(stored);
+      } else {
+        f.value = 'Not this key';
+      }
+    });
+  });
+
+  form.addEventListener('submit', function (e) {
+    e.preventDefault();
+    fields.forEach(function (f) {
+      var field = Number(f.dataset.field);
+      var value = f.tagName === 'SELECT' ? Number(f.value) : chosen[field];
+      Module._page_change_setting(field, value);
+    });
+    Module._page_save_settings();
+    close();
+  });
+})();

@@ -11,6 +11,7 @@
 #include "replay/saves.h"
 #include "driver/startup.h"
 #ifdef __EMSCRIPTEN__
+#include "platform/input.h"
 #include "web/page_loop.h"
 #endif
 
@@ -91,9 +92,16 @@ void open_video(Uint32 video_flags, const char* caption) {
 int loop_pass(Uint32* wait) {
   bool quit = false;
   SDL_Event event;
-  while (SDL_PollEvent(&event))
+  while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT)
       quit = true;
+#ifdef __EMSCRIPTEN__
+    // The page's SDL has no event filter to note short taps: the presses
+    // are noted here, before the pass reads the keys.
+    if (event.type == SDL_KEYDOWN)
+      note_key_press(event.key.keysym.sym);
+#endif
+  }
   if (quit_signal)
     quit = true;
   const Uint32 t0 = SDL_GetTicks();

@@ -43,18 +43,27 @@ static const ButtonPair button_start_pair = {StartKey, 8, 7};
 // note older than TapLifetimeMs (half a second) is stale (the key was not read meanwhile, as
 // the shot keys on the title) and no longer counts.
 const Uint32 TapLifetimeMs = 500;
-static Uint32 tapped_at[SDLK_LAST];
-static bool tapped[SDLK_LAST];
+// The codes a note is kept for: SDL's keys; in the page, its character codes
+// and its 1024 plus a USB usage number.
+#ifdef __EMSCRIPTEN__
+static const int TapCodes = PageKeyBase + 256;
+#else
+static const int TapCodes = SDLK_LAST;
+#endif
+static Uint32 tapped_at[TapCodes];
+static bool tapped[TapCodes];
 static bool watching_taps = false;
 
-static int SDLCALL note_tap(const SDL_Event* event) {
-  if (event->type == SDL_KEYDOWN) {
-    const int code = event->key.keysym.sym;
-    if (code >= 0 && code < SDLK_LAST) {
-      tapped[code] = true;
-      tapped_at[code] = SDL_GetTicks();
-    }
+void note_key_press(int code) {
+  if (code >= 0 && code < TapCodes) {
+    tapped[code] = true;
+    tapped_at[code] = SDL_GetTicks();
   }
+}
+
+static int SDLCALL note_tap(const SDL_Event* event) {
+  if (event->type == SDL_KEYDOWN)
+    note_key_press(event->key.keysym.sym);
   return 1;
 }
 
@@ -62,7 +71,7 @@ static void watch_taps() {
   if (watching_taps)
     return;
 #ifdef __EMSCRIPTEN__
-  (void)note_tap;  // the page's SDL takes another filter; taps are not noted there yet
+  (void)note_tap;  // the page's SDL has no event filter: its loop notes the presses
 #else
   SDL_SetEventFilter(note_tap);
 #endif
@@ -87,7 +96,7 @@ static int held(const Uint8* state, int numkeys, int stored) {
   if (code <= 0 || code >= numkeys)
     return 0;
   int down = state[code] == 1;
-  if (code < SDLK_LAST && tapped[code]) {
+  if (code < TapCodes && tapped[code]) {
     down = down || SDL_GetTicks() - tapped_at[code] <= TapLifetimeMs;
     tapped[code] = false;
   }

@@ -26,6 +26,10 @@ int escape_pressed();
 // press is then forgotten) or when none is awaited. Pumps SDL's events.
 int awaiting_release();
 int key_down(int code);
+// A key went down (its SDL code): it counts as held at its next read even if
+// it is released before. SDL's event filter calls this on the desktop; the
+// page's SDL has none, and its loop calls this for the presses it takes.
+void note_key_press(int code);
 
 void set_default_keys(Prefs* p);
 // Gives each key slot holding 0 (no key sends it, and neither program

@@ -6,8 +6,8 @@ static constexpr int usage(int n) { return PageKeyBase + n; }
 
 // SDL 1.2's keys 256..322 (keypad, arrows, editing, function keys,
 // modifiers) as the page reports them; 0 where it reports none. The page
-// tells the keypad's Enter from Return by neither code, and calls the
-// menu key the application key.
+// tells the keypad's Enter from Return by neither code, calls the menu key
+// the application key, and gives the right Meta key the backslash's code.
 static const int FirstSpecialKey = 256;
 static const int page_code_of_special_key[] = {
     usage(98), usage(89), usage(90), usage(91), usage(92),     // 256 keypad 0..4
@@ -22,8 +22,8 @@ static const int page_code_of_special_key[] = {
     0,         0,         0,                                   // 297..299 no key
     usage(83), usage(57), 145,                                 // 300 num, caps, scroll lock
     usage(229), usage(225), usage(228), usage(224),            // 303 right/left shift, ctrl
-    usage(230), usage(226), usage(231), usage(227),            // 307 right/left alt, meta
-    usage(227), usage(231),                                    // 311 left/right super
+    usage(230), usage(226), 0,         usage(227),            // 307 right/left alt, meta
+    usage(227), 0,                                             // 311 left/right super
     0,         usage(101), 0,         316,       0,            // 313 Alt Gr, compose, help, print, sysreq
     0,         usage(101), 0,         0,         0,            // 318 break, menu, power, euro, undo
 };
@@ -37,6 +37,15 @@ int page_key_code(int stored) {
   if (i < 0)
     return stored;
   return i < SpecialKeyCount ? page_code_of_special_key[i] : 0;
+}
+
+int stored_key_code(int page) {
+  if (page > 0 && page < FirstSpecialKey)
+    return page;
+  for (int i = 0; page > 0 && i < SpecialKeyCount; i++)
+    if (page_code_of_special_key[i] == page)
+      return FirstSpecialKey + i;
+  return 0;
 }
 
 int platform_key_code(int stored) {

@@ -8,6 +8,9 @@ const int PageKeyBase = 1024;
 // The code the page reports for a stored key; 0 for a key the page has no
 // code for (never held), and the code itself for a character.
 int page_key_code(int stored);
+// The stored code of a key the page reports (the first of SDL 1.2's keys
+// the page gives that code); 0 for one that cannot be stored.
+int stored_key_code(int page);
 // The code to look for in SDL's key state for a stored key on this build:
 // the stored code itself on the desktop, page_key_code in the page.
 int platform_key_code(int stored);

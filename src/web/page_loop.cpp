@@ -4,6 +4,7 @@
 
 #include "driver/entry.h"
 #include "driver/mode.h"
+#include "platform/input.h"
 #include "platform/sound.h"
 #include "stage/game_state.h"
 #include "web/page_music.h"
@@ -47,4 +48,17 @@ EMSCRIPTEN_KEEPALIVE int page_mode() { return current_mode; }
 EMSCRIPTEN_KEEPALIVE int page_score() { return score; }
 EMSCRIPTEN_KEEPALIVE int page_coins() { return coins; }
 EMSCRIPTEN_KEEPALIVE int page_music_loaded() { return music_loaded(); }
+// A gamepad was connected: browsers show a gamepad to the page only once a
+// button of it has been pressed, long after the game looked for one.
+EMSCRIPTEN_KEEPALIVE void page_gamepad_connected() { open_joystick(); }
+// The direction the game reads (keys and stick): 3 * vertical + horizontal.
+EMSCRIPTEN_KEEPALIVE int page_direction() {
+  int vertical = 0;
+  int horizontal = 0;
+  read_direction(&vertical, &horizontal);
+  return 3 * vertical + horizontal;
+}
+// Whether the game reads the key of a stored code as held (as the record
+// stores keys, whatever this page's SDL calls them).
+EMSCRIPTEN_KEEPALIVE int page_key_down(int stored) { return key_down(stored); }
 }

@@ -6,3 +6,6 @@
 // After each pass of the frame loop: once a game has ended (its replays
 // are written), the record is written too and everything is stored.
 void save_after_pass();
+// The page is hidden (closing 0: the record is saved) or closed (closing 1:
+// as the game saves when it ends); then everything is stored.
+extern "C" void page_save(int closing);

@@ -27,6 +27,7 @@ TEST(KeyCodesTest, StoredKeysMapToThePagesCodes) {
       {52, 52},
       {299, 0},     // no key
       {313, 0},     // Alt Gr: the page has no code for it
+      {309, 0},     // right meta: the page gives it the backslash's code
       {323, 0},     // past SDL's last key
       {100000, 0},
       {-3, -3},     // never held either way
@@ -38,4 +39,32 @@ TEST(KeyCodesTest, StoredKeysMapToThePagesCodes) {
 TEST(KeyCodesTest, TheDesktopLooksUpTheStoredCodeItself) {
   for (int code : {27, 32, 273, 304, 313})
     EXPECT_EQ(platform_key_code(code), code);
+}
+
+// The page's settings store the key a player presses: each page code goes
+// back to a stored code that the page reads as that same key.
+TEST(KeyCodesTest, ThePagesCodesGoBackToStoredKeys) {
+  for (int stored = 0; stored < 400; stored++) {
+    const int page = page_key_code(stored);
+    if (page > 0) {
+      EXPECT_EQ(page_key_code(stored_key_code(page)), page) << stored;
+    }
+  }
+  const struct {
+    int page;
+    int stored;
+  } cases[] = {
+      {13, 13},      // Return (the keypad's Enter too)
+      {97, 97},      // 'a'
+      {1106, 273},   // up
+      {1249, 304},   // left shift
+      {1122, 256},   // keypad 0
+      {1125, 314},   // the menu key: the first of compose and menu
+      {1255, 0},     // right meta: not in the table
+      {2000, 0},
+      {0, 0},
+      {-5, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(stored_key_code(c.page), c.stored) << c.page;
 }
