@@ -2,9 +2,10 @@
 # The game as a web page.
 #   scripts/web.sh              installs what is missing (Emscripten, chromium,
 #                               the pinned node packages of web/), builds the
-#                               desktop tree's timetable and resources, then
-#                               the page into build-web/site/ (index.html and
-#                               its files, for any static host)
+#                               desktop tree's timetable and resources and the
+#                               page's sounds (WAV effects, MIDI tracks as Ogg),
+#                               then the page into build-web/site/ (index.html
+#                               and its files, for any static host)
 #   scripts/web.sh serve [PORT] serves build-web/site/ on 127.0.0.1 (default 8000)
 #   BUILD_DIR=dir               the desktop build folder (default: build)
 #   WEB_BUILD_DIR=dir           the page's build folder (default: build-web)
