@@ -31,7 +31,7 @@ struct Band {
 };
 const Band guard_bands[] = {
     {0, 1, 15},  // the first stage: about a life a game, and the mothership falls
-    {3, 6, 36},  // the castle: one to six lives a game
+    {3, 6, 30},  // the castle: one to five lives a game
 };
 
 class PersonGuard : public ::testing::TestWithParam<Band> {};

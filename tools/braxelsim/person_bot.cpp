@@ -42,12 +42,13 @@ struct Skill {
 // from a moving view scatters by a fair share of the target's size; arcade
 // players learn to read motion ahead of it, newcomers chase where things are.
 const Skill skills[PersonSkills] = {
-    // 340 ms, a key every 170 ms, judges 0.5 s ahead, aims 60 off, holds the button
+    // 340 ms, a key every 170 ms, judges 0.7 s ahead, aims 30 off, holds the button
     {"novice", 20, 5, 10, 40, 0.5, 30.0, 16.0, 0.2, 12, 0.15, 0, 0},
-    // 250 ms, a key every 120 ms, judges 0.7 s ahead, aims 35 off, taps 5 a second
+    // 270 ms, a key every 135 ms, judges 0.75 s ahead, aims 22 off, taps 5 a second
     {"average", 16, 4, 8, 44, 0.6, 22.0, 24.0, 0.15, 12, 0.4, 12, 1},
-    // 190 ms, a key every 85 ms, judges 0.9 s ahead, aims 18 off, taps 7 a second
-    {"expert", 11, 3, 5, 56, 0.9, 10.0, 40.0, 0.04, 10, 0.8, 8, 1},
+    // 240 ms, a key every 100 ms, judges 0.8 s ahead, aims 18 off, taps 7 a second;
+    // good, not flawless: one lapse in eight dangers and a tighter margin
+    {"expert", 14, 3, 6, 48, 0.75, 18.0, 28.0, 0.12, 10, 0.7, 8, 1},
 };
 
 // What the screen showed of a slot in one tick.
