@@ -111,6 +111,11 @@ void music_command(int code) {
       Mix_PauseMusic();
       break;
     case MusicPlay:
+#ifdef __EMSCRIPTEN__
+      // The page's mixer fails on a track that did not load, not with -1.
+      if (music == nullptr)
+        break;
+#endif
       if (Mix_PlayingMusic() == 0 && Mix_PlayMusic(music, 1) == -1)
         printf("Mix_PlayMusicError(0x%" PRIxPTR ",1)", reinterpret_cast<uintptr_t>(music));
       break;

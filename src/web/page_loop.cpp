@@ -5,6 +5,7 @@
 #include "driver/entry.h"
 #include "driver/mode.h"
 #include "stage/game_state.h"
+#include "web/page_same.h"
 #include "web/page_saves.h"
 
 // The browser's animation frames come at the screen's rate; the game's come
@@ -26,8 +27,10 @@ static void page_frame() {
   if (next_frame_at < now - LateLimitMs)
     next_frame_at = now + FramePeriodMs;
   Uint32 wait = 0;
-  loop_pass(&wait);
   passes_run++;
+  if (page_view_pass(&wait))
+    return;
+  loop_pass(&wait);
   save_after_pass();
 }
 
