@@ -28,10 +28,12 @@ static void page_frame() {
     next_frame_at = now + FramePeriodMs;
   Uint32 wait = 0;
   passes_run++;
-  if (page_view_pass(&wait))
-    return;
-  loop_pass(&wait);
-  save_after_pass();
+  const double started = emscripten_get_now();
+  if (!page_view_pass(&wait)) {
+    loop_pass(&wait);
+    save_after_pass();
+  }
+  note_pass_cost(emscripten_get_now() - started);
 }
 
 void run_page_loop() {

@@ -33,7 +33,21 @@ int page_view_pass(Uint32* wait) {
   return 1;
 }
 
+// The last PassCostCount passes' costs, a ring.
+static const int PassCostCount = 8192;
+static float pass_costs[PassCostCount];
+static int passes_timed = 0;
+
+void note_pass_cost(double ms) {
+  pass_costs[passes_timed % PassCostCount] = static_cast<float>(ms);
+  passes_timed++;
+}
+
 extern "C" {
+EMSCRIPTEN_KEEPALIVE int page_passes_timed() { return passes_timed; }
+// The cost of pass n (counted from 0), while it is among the last kept.
+EMSCRIPTEN_KEEPALIVE double page_pass_cost(int n) { return pass_costs[n % PassCostCount]; }
+
 // Watches the replay file at path (the page's script puts it there): 0, the
 // viewer's code 1 or 2 (the reason on the console), or 3 while a game is
 // under way (it is left to end first).

@@ -8,3 +8,7 @@
 // milliseconds left of it), 0 when none is watched and the game's own pass
 // is due.
 int page_view_pass(Uint32* wait);
+
+// The main thread's time for one pass of the game or the viewer, in ms,
+// kept for the frame-cost measurement (web/bench/frame_cost.mjs).
+void note_pass_cost(double ms);
