@@ -3,6 +3,7 @@
 // print the same one.
 #pragma once
 
-// 16 hexadecimal digits of a 64-bit FNV-1a hash of the results' bits, in a
-// static buffer.
-const char* trig_sweep_hash();
+const int TrigHashSize = 17;
+
+// Writes 16 hexadecimal digits of a 64-bit FNV-1a hash of the results' bits.
+void trig_sweep_hash(char text[TrigHashSize]);

@@ -69,5 +69,9 @@ EMSCRIPTEN_KEEPALIVE int page_viewing() { return viewing; }
 EMSCRIPTEN_KEEPALIVE int page_replay_over() { return viewing && playback_over(); }
 
 // The fingerprint of the game's own sine, cosine and arc tangent.
-EMSCRIPTEN_KEEPALIVE const char* page_trig_hash() { return trig_sweep_hash(); }
+EMSCRIPTEN_KEEPALIVE const char* page_trig_hash() {
+  static char hash[TrigHashSize];
+  trig_sweep_hash(hash);
+  return hash;
+}
 }

@@ -5,6 +5,8 @@
 #include "render/trig_sweep.h"
 
 int main() {
-  printf("%s\n", trig_sweep_hash());
+  char hash[TrigHashSize];
+  trig_sweep_hash(hash);
+  printf("%s\n", hash);
   return 0;
 }
