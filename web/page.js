@@ -254,3 +254,70 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     close();
   });
 })();
+
+// Replays: the last and best downloaded as files; a replay file opened by
+// the chooser or dropped onto the page is watched with the viewer's keys
+// (Esc ends, space pauses, F held runs four ticks a frame).
+(function () {
+  var note = document.getElementById('replay-note');
+  var chooser = document.getElementById('replay-file');
+  var OpenedReplay = '/opened.replay';
+  var refusals = {
+    1: 'This replay was recorded on another timetable; it cannot be played here.',
+    2: 'This is not a replay that can be played.',
+    3: 'A replay can be watched once the game under way has ended.',
+  };
+
+  function say(text) {
+    note.textContent = text;
+    note.hidden = !text;
+  }
+
+  function download(name) {
+    var bytes;
+    try {
+      bytes = FS.readFile('/' + name);
+    } catch (e) {
+      say('No ' + name + ' yet: it is written when a game ends.');
+      return;
+    }
+    say('');
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 0);
+  }
+
+  // Watches the bytes of a replay file; the game must be running.
+  Module.braxelWatchReplay = function (bytes) {
+    FS.writeFile(OpenedReplay, bytes);
+    var refused = Module.ccall('page_open_replay', 'number', ['string'], [OpenedReplay]);
+    say(refusals[refused] || '');
+    Module.canvas.focus();
+    return refused;
+  };
+
+  function watchFile(file) {
+    if (!file || !Module.calledRun)
+      return;
+    file.arrayBuffer().then(function (buffer) {
+      Module.braxelWatchReplay(new Uint8Array(buffer));
+    });
+  }
+
+  document.getElementById('download-last').addEventListener('click', function () { download('last.replay'); });
+  document.getElementById('download-best').addEventListener('click', function () { download('best.replay'); });
+  document.getElementById('open-replay').addEventListener('click', function () { chooser.click(); });
+  chooser.addEventListener('change', function () {
+    watchFile(chooser.files[0]);
+    chooser.value = '';
+  });
+  document.addEventListener('dragover', function (e) { e.preventDefault(); });
+  document.addEventListener('drop', function (e) {
+    e.preventDefault();
+    watchFile(e.dataTransfer.files[0]);
+  });
+})();

@@ -19,6 +19,7 @@
 #include "platform/sound.h"
 #include "platform/sound_ids.h"
 #include "render/draw_queue.h"
+#include "render/trig.h"
 #include "stage/camera.h"
 #include "stage/captions.h"
 #include "stage/effects.h"
@@ -75,7 +76,7 @@ static void set_camera() {
 static void set_overlay_transform() {
   const double t = camera_y - 240.0;
   glTranslated(0.0, 240.0 + t * 0.25, 0.0);
-  glRotated(atan2(t * 5.25 * OneOver9600, 1.0) * DegreesPerRadian, 1.0, 0.0, 0.0);
+  glRotated(trig_atan2(t * 5.25 * OneOver9600, 1.0) * DegreesPerRadian, 1.0, 0.0, 0.0);
   glTranslated(0.0, -240.0, 0.0);
 }
 

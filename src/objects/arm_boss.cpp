@@ -9,6 +9,7 @@
 #include "platform/sound.h"
 #include "platform/sound_ids.h"
 #include "render/numeric.h"
+#include "render/trig.h"
 #include "stage/game_state.h"
 
 static const int SegmentLook = 34;
@@ -45,8 +46,8 @@ void step_arm_boss(Actor* a, SpriteFrame* f) {
     fire_at_player(Bullet, BulletLook, a0, period, speed, &a->pos, 0);
   }
   const double turn = a0 * TurnPerTick;
-  a->aux.x = sin(turn);
-  a->aux.z = cos(turn);
+  a->aux.x = trig_sin(turn);
+  a->aux.z = trig_cos(turn);
   a->pos.x -= cos256(static_cast<unsigned int>(a0) - 42u) * a->vel.x;
   a->pos.z -= sin256(a0 / 4) * a->vel.z;
   redden_when_weak(f, 20, 0.1);

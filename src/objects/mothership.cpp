@@ -8,6 +8,7 @@
 #include "platform/sound.h"
 #include "platform/sound_ids.h"
 #include "render/numeric.h"
+#include "render/trig.h"
 #include "stage/game_state.h"
 
 static const int MothershipShotLook = 8;
@@ -58,8 +59,8 @@ void step_satellite(Actor* a, SpriteFrame* f) {
       a->vel.y = -0.01 * a->pos.y;
       a->hp = 1;
     }
-    a->aux.x -= cos(heading) * world_speed;
-    a->aux.z -= sin(heading) * world_speed;
+    a->aux.x -= trig_cos(heading) * world_speed;
+    a->aux.z -= trig_sin(heading) * world_speed;
     centre_x = a->aux.x;
     centre_z = a->aux.z;
     a->pos.y += a->vel.y;

@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "platform/clock.h"
+#include "render/trig.h"
 
 static double sine_table[SineTableSize];
 static double cosine_table[SineTableSize];
 
 void build_sine_tables() {
   for (int k = 0; k < SineTableSize; k++) {
-    sine_table[k] = sin(k * SineTableStep);
-    cosine_table[k] = cos(k * SineTableStep);
+    sine_table[k] = trig_sin(k * SineTableStep);
+    cosine_table[k] = trig_cos(k * SineTableStep);
   }
 }
 
@@ -22,10 +23,10 @@ double angle_of(double dx, double dy) {
   if (dx == 0.0)
     return dy < 0.0 ? ThreeQuarterTurn : QuarterTurn;
   if (dx < 0.0)
-    return HalfTurn + atan(dy / dx);
+    return HalfTurn + trig_atan(dy / dx);
   if (dy < 0.0)
-    return FullTurn + atan(dy / dx);
-  return atan(dy / dx);
+    return FullTurn + trig_atan(dy / dx);
+  return trig_atan(dy / dx);
 }
 
 double bound_value(double value, double upper, double lower) {
@@ -52,7 +53,7 @@ PolarOffset polar_between(double x1, double y1, double x2, double y2) {
     result.distance = sqrt(dy * dy);
     return result;
   }
-  result.angle = atan(dy / dx);
+  result.angle = trig_atan(dy / dx);
   if (dx < 0.0)
     result.angle += HalfTurn;
   else if (dy < 0.0)
@@ -82,12 +83,12 @@ double direction_between(const Vec3* from, const Vec3* to, Vec3* difference, Vec
 void turn_toward(const Vec3* from, const Vec3* target, Vec3* velocity, double turn) {
   const double heading = angle_of(velocity->x, velocity->z);
   const double side =
-      cos(-heading) * (target->z - from->z) + sin(-heading) * (target->x - from->x);
+      trig_cos(-heading) * (target->z - from->z) + trig_sin(-heading) * (target->x - from->x);
   const double a = side < 0.0 ? -turn : turn;
   const double vx = velocity->x;
   const double vz = velocity->z;
-  velocity->x = vx * cos(a) - vz * sin(a);
-  velocity->z = vz * cos(a) + vx * sin(a);
+  velocity->x = vx * trig_cos(a) - vz * trig_sin(a);
+  velocity->z = vz * trig_cos(a) + vx * trig_sin(a);
 }
 
 void vec_add(Vec3* a, const Vec3* b) {

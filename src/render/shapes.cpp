@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "render/gl_float.h"
+#include "render/trig.h"
 
 ShapePoint sphere_points[SphereRows][ShapeColumns];
 ShapePoint sphere_normals[SphereNormalRows][ShapeColumns];
@@ -27,9 +28,9 @@ void build_shape_tables() {
       const double lat = r * ShapeAngleStep;
       const double lon = c * ShapeAngleStep;
       ShapePoint& p = sphere_points[r][c];
-      p.x = static_cast<float>(sin(lat) * cos(lon));
-      p.y = static_cast<float>(sin(lat) * sin(lon));
-      p.z = static_cast<float>(cos(lat));
+      p.x = static_cast<float>(trig_sin(lat) * trig_cos(lon));
+      p.y = static_cast<float>(trig_sin(lat) * trig_sin(lon));
+      p.z = static_cast<float>(trig_cos(lat));
     }
   }
   // Outward face normals; the pole row has none of its own and takes row 1's.
@@ -44,8 +45,8 @@ void build_shape_tables() {
   for (int c = 0; c < ShapeColumns; c++)
     sphere_normals[0][c] = sphere_normals[1][c];
   for (int k = 0; k < ShapeColumns; k++) {
-    ring_points[k].x = static_cast<float>(cos(k * ShapeAngleStep));
-    ring_points[k].y = static_cast<float>(sin(k * ShapeAngleStep));
+    ring_points[k].x = static_cast<float>(trig_cos(k * ShapeAngleStep));
+    ring_points[k].y = static_cast<float>(trig_sin(k * ShapeAngleStep));
     ring_points[k].z = 1.0f;
   }
   for (int k = 0; k < ShapeColumns; k++) {

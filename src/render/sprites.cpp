@@ -7,6 +7,7 @@
 #include "render/gl_float.h"
 #include "render/shapes.h"
 #include "render/texture.h"
+#include "render/trig.h"
 
 // The disc's angle step divides 6.28, not a full turn.
 static const double DiscTurn = 6.28;
@@ -115,7 +116,7 @@ int draw_disc(double x, double y, double z, double scale_x, double scale_y, doub
   if (segments > 0) {
     const double step = DiscTurn / segments;
     for (int k = 0; k < segments; k++)
-      gl_vertex2(cos(k * step), sin(k * step));
+      gl_vertex2(trig_cos(k * step), trig_sin(k * step));
   }
   gl_vertex2(1.0, 0.0);
   glEnd();

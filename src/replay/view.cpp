@@ -37,8 +37,16 @@ const double MarkSize = 4.0;
 
 const int CardLines = 4;
 
+// Where the viewer is: the card about to show, the card, the game.
+enum ViewStage { CardComing, Card, Watching };
+
 struct Viewer {
+  int stage;
+  Uint32 card_from;
   int fast;  // this frame runs FastForwardTicks ticks
+  int paused;
+  int pausing;  // space came while playing: the next frame begins a pause
+  Uint32 ended_at;
   // The card's lines: what the replay is, shown before it plays.
   char card[CardLines][ReplayErrorSize];
 };
@@ -59,24 +67,24 @@ void make_card(const ReplayHeader* h) {
   snprintf(viewer.card[3], sizeof viewer.card[3], "VERSION %d GAMEPLAY %d", ReplayVersion, h->gameplay);
 }
 
-// The card before the game's first tick, for CardMs, over the HUD as the
-// game starts (no fade, no stage title yet); 0 when Esc or the window's
-// close ends the viewer. Text goes through the draw queue: the last
-// frame's lines are dropped, not shown over the game.
-int show_card() {
-  make_card(loaded_header());
-  const Uint32 start = SDL_GetTicks();
-  while (SDL_GetTicks() - start < CardMs) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-      if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE))
-        return 0;
-    const Uint32 t0 = SDL_GetTicks();
-    begin_frame();
-    end_frame(Paused, Play, draw_replay_card);
-    SDL_Delay(frame_wait(SDL_GetTicks() - t0, Play));
-  }
-  flush_draw_queue(-1);
+// Esc or the window's close.
+int quit_event(const SDL_Event* event) {
+  return event->type == SDL_QUIT || (event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_ESCAPE);
+}
+
+// One frame of the card, shown before the game's first tick for CardMs,
+// over the HUD as the game starts (no fade, no stage title yet); 0 when Esc
+// or the window's close ends the viewer. Text goes through the draw queue:
+// the last frame's lines are dropped, not shown over the game.
+int card_pass(Uint32* wait) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    if (quit_event(&event))
+      return 0;
+  const Uint32 t0 = SDL_GetTicks();
+  begin_frame();
+  end_frame(Paused, Play, draw_replay_card);
+  *wait = frame_wait(SDL_GetTicks() - t0, Play);
   return 1;
 }
 
@@ -131,74 +139,96 @@ void tell_end() {
 
 }  // namespace
 
-int run_replay_viewer(const char* path) {
-  char error[ReplayErrorSize];
-  if (!load_replay(path, error, sizeof error)) {
-    fprintf(stderr, "%s: %s %s\n", Program, path, error);
+int open_replay_view(const char* path, char* error, int error_size) {
+  char reason[ReplayErrorSize];
+  if (!load_replay(path, reason, sizeof reason)) {
+    snprintf(error, error_size, "%s: %s %s", Program, path, reason);
     return 2;
   }
   const char* timetable = load_stage_schedule() ? "resources/stgseq.data" : "the built-in timetable";
   if (!timetable_matches()) {
-    fprintf(stderr, "%s: %s was recorded on another timetable than %s; it cannot be played here\n",
-            Program, path, timetable);
+    snprintf(error, error_size, "%s: %s was recorded on another timetable than %s; it cannot be played here",
+             Program, path, timetable);
     return 1;
   }
-  if (!begin_playback(error, sizeof error)) {
-    fprintf(stderr, "%s: %s %s\n", Program, path, error);
+  if (!begin_playback(reason, sizeof reason)) {
+    snprintf(error, error_size, "%s: %s %s", Program, path, reason);
     return 2;
   }
   char line[ReplayErrorSize];
   describe_replay(loaded_header(), line, sizeof line);
   printf("Replay %s\n", line);
+  make_card(loaded_header());
+  viewer.stage = CardComing;
+  viewer.paused = 0;
+  viewer.pausing = 0;
+  viewer.ended_at = 0;
+  return 0;
+}
 
+int replay_view_pass(Uint32* wait) {
+  *wait = 0;
+  if (viewer.stage == CardComing) {
+    viewer.card_from = SDL_GetTicks();
+    viewer.stage = Card;
+  }
+  if (viewer.stage == Card) {
+    if (SDL_GetTicks() - viewer.card_from < CardMs)
+      return card_pass(wait);
+    flush_draw_queue(-1);
+    viewer.stage = Watching;
+  }
+  int quit = 0;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (quit_event(&event))
+      quit = 1;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_SPACE && !playback_over()) {
+      if (viewer.paused) {
+        viewer.paused = 0;
+        music_command(MusicResume);
+      } else {
+        viewer.pausing = 1;
+      }
+    }
+  }
+  if (quit)
+    return 0;
+  const Uint32 t0 = SDL_GetTicks();
+  int r = Paused;
+  if (!viewer.paused && !playback_over()) {
+    viewer.fast = key_down(SDLK_f);
+    r = play_frame(viewer.pausing);
+    if (viewer.pausing) {
+      viewer.paused = 1;
+      viewer.pausing = 0;
+      music_command(MusicPause);
+    }
+    if (playback_over()) {
+      music_command(MusicPause);
+      tell_end();
+      viewer.ended_at = SDL_GetTicks();
+    }
+  } else if (playback_over() && SDL_GetTicks() - viewer.ended_at >= EndHoldMs) {
+    return 0;
+  }
+  *wait = frame_wait(SDL_GetTicks() - t0, r);
+  return 1;
+}
+
+int run_replay_viewer(const char* path) {
+  char error[2 * ReplayErrorSize];
+  const int opened = open_replay_view(path, error, sizeof error);
+  if (opened != 0) {
+    fprintf(stderr, "%s\n", error);
+    return opened;
+  }
   read_settings();
   open_video(SDL_OPENGL, "BRAXEL-SDL REPLAY");
   init_media();
-  if (!show_card()) {
-    SDL_Quit();
-    return 0;
-  }
-
-  int paused = 0;
-  int pausing = 0;
-  Uint32 ended_at = 0;
-  for (;;) {
-    int quit = 0;
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE))
-        quit = 1;
-      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_SPACE && !playback_over()) {
-        if (paused) {
-          paused = 0;
-          music_command(MusicResume);
-        } else {
-          pausing = 1;
-        }
-      }
-    }
-    if (quit)
-      break;
-    const Uint32 t0 = SDL_GetTicks();
-    int r = Paused;
-    if (!paused && !playback_over()) {
-      viewer.fast = key_down(SDLK_f);
-      r = play_frame(pausing);
-      if (pausing) {
-        paused = 1;
-        pausing = 0;
-        music_command(MusicPause);
-      }
-      if (playback_over()) {
-        music_command(MusicPause);
-        tell_end();
-        ended_at = SDL_GetTicks();
-      }
-    } else if (playback_over() && SDL_GetTicks() - ended_at >= EndHoldMs) {
-      break;
-    }
-    SDL_Delay(frame_wait(SDL_GetTicks() - t0, r));
-  }
+  Uint32 wait = 0;
+  while (replay_view_pass(&wait))
+    SDL_Delay(wait);
   SDL_Quit();
   return 0;
 }

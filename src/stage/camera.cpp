@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "render/numeric.h"
+#include "render/trig.h"
 #include "stage/game_state.h"
 
 int last_follow_tick = 0;
@@ -18,8 +19,8 @@ static const double RunSpeed = 32.0;
 int follow_camera(int tick) {
   const PolarOffset to_player = polar_between(camera_x, camera_y, player_pos.x, player_pos.y);
   if (to_player.distance > FollowSlack) {
-    camera_x += FollowStep * cos(to_player.angle);
-    camera_y += FollowStep * sin(to_player.angle);
+    camera_x += FollowStep * trig_cos(to_player.angle);
+    camera_y += FollowStep * trig_sin(to_player.angle);
   }
   if (tick != last_follow_tick) {
     world_drift = camera_x * DriftFactor;

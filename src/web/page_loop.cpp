@@ -8,6 +8,7 @@
 #include "platform/sound.h"
 #include "stage/game_state.h"
 #include "web/page_music.h"
+#include "web/page_same.h"
 #include "web/page_saves.h"
 
 // The browser's animation frames come at the screen's rate; the game's come
@@ -29,10 +30,14 @@ static void page_frame() {
   if (next_frame_at < now - LateLimitMs)
     next_frame_at = now + FramePeriodMs;
   Uint32 wait = 0;
-  loop_pass(&wait);
   passes_run++;
-  save_after_pass();
+  const double started = emscripten_get_now();
+  if (!page_view_pass(&wait)) {
+    loop_pass(&wait);
+    save_after_pass();
+  }
   page_music_poll();
+  note_pass_cost(emscripten_get_now() - started);
 }
 
 void run_page_loop() {
