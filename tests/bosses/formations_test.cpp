@@ -541,9 +541,9 @@ TEST_F(FormationTest, WreckBurnsThenSchedulesTheStageEnd) {
   }
   int smoke = 0;
   int blasts = 0;
-  for (const Actor& e : effects) {
-    smoke += e.type == EffectAfterImage && e.look == 17;
-    blasts += e.type == EffectBomb && e.look == 93;
+  for (const Effect& e : effects) {
+    smoke += e.kind == EffectAfterImage && e.look == 17;
+    blasts += e.kind == EffectBomb && e.look == 93;
   }
   EXPECT_GT(smoke, 0);
   EXPECT_EQ(blasts, 1);

@@ -11,7 +11,7 @@ class StageEndTest : public BossWorld {
   // A straight shot placed on the actor, which has one hit point left.
   void shoot(int slot) {
     actors[slot].hp = 1;
-    player_shots[0].type = ShotStraight;
+    player_shots[0].kind = ShotStraight;
     player_shots[0].age = 0;
     player_shots[0].pos = actors[slot].pos;
     player_shots[0].vel = {0, 0, 0};

@@ -373,19 +373,19 @@ TEST_F(Gunships, ShotsBounceOffTheClosedShellAndDestroyTheOpenOne) {
   const int slot = spawn(Gunship, 81, 0, {0, 200, 3500}, {0, 0, 0});
   const Actor& g = actors[slot];
   run(200);  // hovering, closed
-  player_shots[0].type = 1;
+  player_shots[0].kind = 1;
   player_shots[0].pos = g.pos;
   run(1);
   EXPECT_EQ(score, 300);
   EXPECT_EQ(g.hp, 1);
-  EXPECT_EQ(player_shots[0].type, 4);  // bounced
+  EXPECT_EQ(player_shots[0].kind, 4);  // bounced
   EXPECT_EQ(g.type, Gunship);
   run(44);  // to age 244: open since 240
   ASSERT_EQ(reaction_of(&g), ReactTarget);
-  player_shots[1].type = 1;
+  player_shots[1].kind = 1;
   player_shots[1].pos = g.pos;
   run(1);
-  EXPECT_EQ(player_shots[1].type, 0);  // spent
+  EXPECT_EQ(player_shots[1].kind, 0);  // spent
   EXPECT_EQ(g.type, NoObject);
   EXPECT_EQ(score, 300 + 3000);
   EXPECT_EQ(played(SndFlyerDown), 1);

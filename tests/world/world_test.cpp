@@ -26,13 +26,13 @@
 #include "driver/world.h"
 #include "frontend/attract.h"
 #include "objects/actors.h"
+#include "objects/game_start.h"
 #include "platform/sound.h"
 #include "render/draw_queue.h"
 #include "render/numeric.h"
 #include "render/shapes.h"
 #include "stage/controls.h"
 #include "stage/effects.h"
-#include "stage/game_start.h"
 #include "stage/game_state.h"
 #include "stage/shots.h"
 #include "temp_dir.h"
@@ -64,12 +64,24 @@ void fold_rgba(const Rgba* c) {
   fold_double(c->a);
 }
 
-// Field by field: the padding inside an Actor is no part of the game.
+// Field by field: the padding inside a record is no part of the game.
 void fold_actor(const Actor& a) {
   for (int v : {a.type, a.look, a.age, a.phase, a.link, a.hp, a.lock_timer, a.param1, a.interval,
                 a.lifetime, a.traits})
     fold_int(v);
   for (const Vec3* v : {&a.pos, &a.vel, &a.aux, &a.size})
+    fold_vec(*v);
+}
+void fold_shot(const Shot& s) {
+  for (int v : {s.kind, s.age, s.target})
+    fold_int(v);
+  fold_vec(s.pos);
+  fold_vec(s.vel);
+}
+void fold_effect(const Effect& e) {
+  for (int v : {e.kind, e.look, e.age})
+    fold_int(v);
+  for (const Vec3* v : {&e.pos, &e.vel, &e.size})
     fold_vec(*v);
 }
 
@@ -223,10 +235,10 @@ std::string trace_tick(int tick, int result) {
   fold_vec(player_pos);
   for (const Actor& a : actors)
     fold_actor(a);
-  for (const Actor& s : player_shots)
-    fold_actor(s);
-  for (const Actor& e : effects)
-    fold_actor(e);
+  for (const Shot& s : player_shots)
+    fold_shot(s);
+  for (const Effect& e : effects)
+    fold_effect(e);
   fold(lost_spawns, sizeof lost_spawns);
   char line[160];
   snprintf(line, sizeof line,
@@ -326,8 +338,8 @@ TEST(WorldSnapshot, AGameStartedFromTheAttractPlaysAgainFromItsSnapshot) {
   const Game g = {0, weaving_bot, 1500, 0};
   start(g);
   int shots = 0;
-  for (const Actor& s : player_shots)
-    shots += s.type != ShotFree;
+  for (const Shot& s : player_shots)
+    shots += s.kind != ShotFree;
   ASSERT_GT(shots, 0) << "the demonstration left no shots in flight";
   ASSERT_NE(effect_cursor, 0);
 
