@@ -28,7 +28,10 @@ static unsigned int texture_of(int slot) {
   return slot >= 0 && slot < TextureSlots ? texture_table[slot] : 0;
 }
 
-void add_effect(int kind, int look, const Vec3* pos, const Vec3* vel, const Vec3* size) {
+// Over the oldest entry. The ring writes its own landing bursts here
+// directly: add_effect is what the other rooms call, and what tests catch
+// at the link.
+static void write_effect(int kind, int look, const Vec3* pos, const Vec3* vel, const Vec3* size) {
   Effect& e = effects[effect_cursor];
   e.kind = kind;
   e.look = look;
@@ -37,6 +40,10 @@ void add_effect(int kind, int look, const Vec3* pos, const Vec3* vel, const Vec3
   e.vel = *vel;
   e.size = *size;
   effect_cursor = (effect_cursor + 1) % EffectSlots;
+}
+
+void add_effect(int kind, int look, const Vec3* pos, const Vec3* vel, const Vec3* size) {
+  write_effect(kind, look, pos, vel, size);
 }
 
 int update_effects() {
@@ -52,7 +59,7 @@ static int leave_burst(Effect& e, int slot) {
   e.vel.x = -world_drift;
   e.vel.z = -2.0 * world_speed;
   const int entry = effect_cursor;
-  add_effect(EffectBurst, slot, &e.pos, &e.vel, &e.size);
+  write_effect(EffectBurst, slot, &e.pos, &e.vel, &e.size);
   return &effects[entry] == &e;
 }
 

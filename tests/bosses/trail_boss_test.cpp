@@ -19,7 +19,7 @@ class TrailBossTest : public BossWorld {
   std::map<int, Vec3> path;
 
   void start(int age, Vec3 pos, Vec3 vel, Vec3 aux = {0, 0, 0}, int phase = 0) {
-    boss = spawn(TrailBoss, 108, age, pos, vel, aux);
+    boss = place(TrailBoss, 108, age, pos, vel, aux);
     actors[boss].phase = phase;
   }
   // Runs the boss alone; afterwards `draws_queued` holds the last tick's quads.
