@@ -34,12 +34,12 @@
 #include "driver/startup.h"
 #include "driver/world.h"
 #include "objects/actors.h"
+#include "objects/game_start.h"
 #include "platform/clock.h"
 #include "render/draw_queue.h"
 #include "render/numeric.h"
 #include "render/texture.h"
 #include "stage/effects.h"
-#include "stage/game_start.h"
 #include "stage/game_state.h"
 #include "stage/schedule.h"
 #include "stage/shots.h"
@@ -251,7 +251,7 @@ void shoot_down(int type) {
     if (a.type != target)
       continue;
     a.hp = 1;
-    player_shots[0].type = ShotStraight;
+    player_shots[0].kind = ShotStraight;
     player_shots[0].age = 0;
     player_shots[0].pos = a.pos;
     player_shots[0].vel = {0, 0, 0};

@@ -23,12 +23,12 @@
 #include "driver/world.h"
 #include "heap_count.h"
 #include "objects/actors.h"
+#include "objects/game_start.h"
 #include "platform/input.h"
 #include "prefs/prefs.h"
 #include "render/draw_queue.h"
 #include "render/texture.h"
 #include "stage/effects.h"
-#include "stage/game_start.h"
 #include "stage/game_state.h"
 #include "stage/schedule.h"
 #include "stage/shots.h"
@@ -63,15 +63,15 @@ int live_actors() {
 
 int live_effects() {
   int n = 0;
-  for (const Actor& e : effects)
-    n += e.type != 0;
+  for (const Effect& e : effects)
+    n += e.kind != 0;
   return n;
 }
 
 int live_shots() {
   int n = 0;
-  for (const Actor& s : player_shots)
-    n += s.type != 0;
+  for (const Shot& s : player_shots)
+    n += s.kind != 0;
   return n;
 }
 

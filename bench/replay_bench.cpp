@@ -177,8 +177,8 @@ void play_drawn(int ticks) {
     for (const Actor& a : actors)
       actors_in[t] += a.type != 0;
     effects_in[t] = 0;
-    for (const Actor& e : effects)
-      effects_in[t] += e.type != 0;
+    for (const Effect& e : effects)
+      effects_in[t] += e.kind != 0;
   }
 }
 

@@ -10,12 +10,12 @@
 #include "driver/present.h"
 #include "replay/saves.h"
 #include "frontend/attract.h"
+#include "objects/game_start.h"
 #include "platform/input.h"
 #include "platform/sound.h"
 #include "prefs/file_block.h"
 #include "prefs/prefs.h"
 #include "render/texture.h"
-#include "stage/game_start.h"
 #include "stage/game_state.h"
 #include "stage/schedule.h"
 

@@ -34,13 +34,21 @@ struct WorldGlobal {
   int hi;
   // A recorded global of another kind: its rule.
   int (*rule)(char* why, int size);
+  // A recorded global that a replay carries in another form than the
+  // game keeps it: that form's bytes, and the global put into it and
+  // taken back from it. 0 and nullptr: carried as it lies in memory.
+  int carried_bytes;
+  void (*carry)(const void* global, unsigned char* out);
+  void (*take)(const unsigned char* in, void* global);
 };
 
-#define WORLD_GLOBAL(g) {#g, &g, sizeof g, false, NotRecorded, 0, 0, nullptr}
-#define WORLD_ADDRESS(g) {#g, &g, sizeof g, true, NotRecorded, 0, 0, nullptr}
-#define WORLD_START(g) {#g, &g, sizeof g, false, StartValue, 0, 0, nullptr}
-#define WORLD_INTS(g, lo, hi) {#g, &g, sizeof g, false, Recorded, lo, hi, nullptr}
-#define WORLD_RULED(g, rule) {#g, &g, sizeof g, false, Recorded, 0, 0, rule}
+#define WORLD_GLOBAL(g) {#g, &g, sizeof g, false, NotRecorded, 0, 0, nullptr, 0, nullptr, nullptr}
+#define WORLD_ADDRESS(g) {#g, &g, sizeof g, true, NotRecorded, 0, 0, nullptr, 0, nullptr, nullptr}
+#define WORLD_START(g) {#g, &g, sizeof g, false, StartValue, 0, 0, nullptr, 0, nullptr, nullptr}
+#define WORLD_INTS(g, lo, hi) {#g, &g, sizeof g, false, Recorded, lo, hi, nullptr, 0, nullptr, nullptr}
+#define WORLD_RULED(g, rule) {#g, &g, sizeof g, false, Recorded, 0, 0, rule, 0, nullptr, nullptr}
+#define WORLD_CARRIED(g, rule, bytes, carry, take) \
+  {#g, &g, sizeof g, false, Recorded, 0, 0, rule, bytes, carry, take}
 
 // A stage tick a game or the demonstration left: -1 (a game over) or one
 // reached by counting up, far from overflowing.
@@ -56,7 +64,8 @@ const int MostTick = 1 << 30;
 // it before it writes it at a game's start (what the demonstration or an
 // earlier game left), so the replay carries it, and the reader takes only
 // values a game's start can hold: ints within the range given, others by the
-// rule named.
+// rule named. WORLD_CARRIED: as WORLD_RULED, carried in a form of its own
+// (the room that owns the global says which).
 // clang-format off
 constexpr WorldGlobal world_globals[] = {
   // Stage room: the game and the stage (game_state.h).
@@ -86,7 +95,8 @@ constexpr WorldGlobal world_globals[] = {
   WORLD_INTS(shot_cooldown, -MostTick, ShotCooldown),
   WORLD_INTS(last_follow_tick, -1, MostTick),
   WORLD_ADDRESS(control_source),
-  WORLD_RULED(player_shots, check_shots_in_flight),
+  WORLD_CARRIED(player_shots, check_shots_in_flight, ShotSlots * CarriedShotBytes, carry_shots,
+                take_carried_shots),
   WORLD_GLOBAL(lock_list),
   WORLD_GLOBAL(lock_count),
   WORLD_GLOBAL(lock_cursor),
@@ -216,6 +226,30 @@ int world_global_count() { return WorldGlobalCount; }
 
 int world_global_size(int i) {
   return i >= 0 && i < WorldGlobalCount ? static_cast<int>(world_globals[i].bytes) : 0;
+}
+
+int world_global_carried_size(int i) {
+  if (i < 0 || i >= WorldGlobalCount)
+    return 0;
+  const WorldGlobal& g = world_globals[i];
+  return g.carry != nullptr ? g.carried_bytes : static_cast<int>(g.bytes);
+}
+
+void carry_world_global(int i, const WorldSnapshot* world, unsigned char* out) {
+  const WorldGlobal& g = world_globals[i];
+  const unsigned char* at = world->bytes + world_global_offset(i);
+  if (g.carry != nullptr)
+    g.carry(at, out);
+  else
+    memcpy(out, at, g.bytes);
+}
+
+void take_carried_global(int i, const unsigned char* in) {
+  const WorldGlobal& g = world_globals[i];
+  if (g.take != nullptr)
+    g.take(in, g.at);
+  else
+    memcpy(g.at, in, g.bytes);
 }
 
 int world_global_is_address(int i) { return i >= 0 && i < WorldGlobalCount && world_globals[i].address; }

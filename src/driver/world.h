@@ -64,6 +64,12 @@ int world_global_role(int i);
 // The global itself, and where its bytes lie in a snapshot.
 void* world_global_address(int i);
 int world_global_offset(int i);
+// A recorded global as a replay carries it: its size there (mostly its
+// size in memory), its bytes from a snapshot into that form, and the
+// global set from that form.
+int world_global_carried_size(int i);
+void carry_world_global(int i, const WorldSnapshot* world, unsigned char* out);
+void take_carried_global(int i, const unsigned char* in);
 // A recorded global as it is now against its range or rule: 1, or 0 with
 // why it is no game's start in why (one line, starting with its name or
 // what it holds).

@@ -2,6 +2,7 @@
 
 #include "driver/game_mode.h"
 #include "frontend/ranking_page.h"
+#include "objects/game_start.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/sound.h"
@@ -12,7 +13,6 @@
 #include "render/sprites.h"
 #include "render/texture.h"
 #include "render/vec.h"
-#include "stage/game_start.h"
 #include "stage/game_state.h"
 
 int attract_state = AttractStopMusic;

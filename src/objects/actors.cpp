@@ -9,6 +9,7 @@
 #include "objects/object_types.h"
 #include "objects/sprite_object.h"
 #include "objects/upkeep.h"
+#include "stage/schedule.h"
 
 Actor actors[ActorSlots];
 int next_slot_hint = 0;
@@ -77,6 +78,14 @@ int spawn_actor_ex(int type, int look, int age, int param1, int interval, int li
   actors[slot].interval = interval == 0 ? 65536 : interval;
   actors[slot].lifetime = lifetime;
   return slot;
+}
+
+int run_schedule(int tick) {
+  const SpawnEntry* e = take_due_row(tick);
+  if (e != nullptr)
+    spawn_actor_ex(e->type, e->look, e->start_age, e->param1, e->interval, e->lifetime, &e->pos,
+                   &e->vel, &e->aux);
+  return 0;
 }
 
 int update_actors(int tick) {

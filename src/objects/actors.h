@@ -49,6 +49,8 @@ int spawn_actor(int type, int look, int age, const Vec3* pos, const Vec3* vel, c
 // As spawn_actor, and sets param1, interval (0 becomes 65536) and lifetime.
 int spawn_actor_ex(int type, int look, int age, int param1, int interval, int lifetime,
                    const Vec3* pos, const Vec3* vel, const Vec3* aux);
+// Spawns the timetable's row due at this tick, if one is; returns 0.
+int run_schedule(int tick);
 // Runs every live slot once. A call with the previous call's tick (the stage
 // tick stood still) is a frozen pass: no upkeep and no controllers; sprites
 // and models run as ever, and what rides the road stands still only because

@@ -3,15 +3,16 @@
 #include <cstdio>
 
 #include "objects/actors.h"
+#include "objects/game_start.h"
 #include "objects/object_types.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "platform/sound_ids.h"
 #include "render/numeric.h"
 #include "render/sprites.h"
-#include "stage/game_start.h"
 #include "stage/game_state.h"
 #include "stage/player.h"
+#include "stage/scenery.h"
 
 namespace {
 

@@ -78,10 +78,10 @@ int toss_item_special(int type, double speed, const Vec3* pos) { return toss(typ
 
 void spread_blast(double x, double y, double z) {
   for (int i = 0; i < ShotSlots; i++) {
-    Actor* shot = &player_shots[i];
-    if (shot->type != ShotFree)
+    Shot* shot = &player_shots[i];
+    if (shot->kind != ShotFree)
       continue;
-    shot->type = ShotBlast;
+    shot->kind = ShotBlast;
     shot->age = BlastAge;
     shot->pos = {x + (i - 4) * BlastSpacing + 16.0, y, z};
     shot->vel = {0.0, 0.0, BlastSpeed};

@@ -48,24 +48,24 @@ void touch_player(const Actor* a) {
 
 // Armour and shields send the shot back, up and to a random side; a blast
 // goes through.
-void deflect(Actor* shot) {
+void deflect(Shot* shot) {
   difficulty += DeflectDifficulty;
   score += DeflectScore;
-  if (shot->type == ShotBlast)
+  if (shot->kind == ShotBlast)
     return;
-  shot->type = ShotDeflected;
+  shot->kind = ShotDeflected;
   shot->vel = {static_cast<double>(random_signed() % DeflectSpread), DeflectRise, DeflectBack};
   play_sound(SndRicochet);
 }
 
-void take_hit(Actor* a, Actor* shot) {
+void take_hit(Actor* a, Shot* shot) {
   switch (reaction_of(a)) {
     case ReactTarget:
     case ReactHardTarget:
       if (a->hp > 1)
         play_sound(SndTink);
       a->hp -= 1;
-      shot->type = ShotFree;
+      shot->kind = ShotFree;
       break;
     case ReactArmoured:
       a->hp -= 1;
@@ -122,8 +122,8 @@ int actor_upkeep(int slot) {
   if (within_volume(&a->pos, &player_pos, v))
     touch_player(a);
   for (int i = 0; i < ShotSlots; i++) {
-    Actor* shot = &player_shots[i];
-    if (shot->type != ShotStraight && shot->type != ShotHoming && shot->type != ShotBlast)
+    Shot* shot = &player_shots[i];
+    if (shot->kind != ShotStraight && shot->kind != ShotHoming && shot->kind != ShotBlast)
       continue;
     if (within_volume(&a->pos, &shot->pos, v))
       take_hit(a, shot);

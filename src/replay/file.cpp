@@ -173,7 +173,7 @@ int check_world_layout(const unsigned char* p, long bytes, uint32_t count, char*
       continue;
     const char* name = world_global_name(i);
     const int name_bytes = static_cast<int>(strlen(name));
-    const int global_bytes = world_global_size(i);
+    const int global_bytes = world_global_carried_size(i);
     if (end - p < 1 || end - p < 1 + p[0] + 4)
       return refuse_replay(error, size, "is damaged: its world ends inside global %d", k);
     const int stored_name_bytes = p[0];
@@ -359,7 +359,7 @@ int world_section_bytes() {
   int n = 0;
   for (int i = 0; i < world_global_count(); i++)
     if (world_global_role(i) == Recorded)
-      n += 1 + static_cast<int>(strlen(world_global_name(i))) + 4 + world_global_size(i);
+      n += 1 + static_cast<int>(strlen(world_global_name(i))) + 4 + world_global_carried_size(i);
   return n;
 }
 
@@ -368,8 +368,8 @@ void put_recorded_world(const unsigned char* p) {
     if (world_global_role(i) != Recorded)
       continue;
     p += 1 + p[0] + 4;
-    memcpy(world_global_address(i), p, static_cast<size_t>(world_global_size(i)));
-    p += world_global_size(i);
+    take_carried_global(i, p);
+    p += world_global_carried_size(i);
   }
 }
 
@@ -401,12 +401,12 @@ void encode_replay_start(const ReplayHeader* h, const WorldSnapshot* world, unsi
       continue;
     const char* name = world_global_name(i);
     const int name_bytes = static_cast<int>(strlen(name));
-    const int global_bytes = world_global_size(i);
+    const int global_bytes = world_global_carried_size(i);
     p[0] = static_cast<unsigned char>(name_bytes);
     memcpy(p + 1, name, static_cast<size_t>(name_bytes));
     put_u32(p + 1 + name_bytes, static_cast<uint32_t>(global_bytes));
     p += 1 + name_bytes + 4;
-    memcpy(p, world->bytes + world_global_offset(i), static_cast<size_t>(global_bytes));
+    carry_world_global(i, world, p);
     p += global_bytes;
   }
 }

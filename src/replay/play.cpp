@@ -6,9 +6,9 @@
 
 #include "driver/game_mode.h"
 #include "driver/mode.h"
+#include "objects/game_start.h"
 #include "platform/clock.h"
 #include "stage/controls.h"
-#include "stage/game_start.h"
 #include "stage/game_state.h"
 #include "stage/schedule.h"
 

@@ -8,7 +8,7 @@
 #include "render/texture.h"
 #include "stage/game_state.h"
 
-Actor effects[EffectSlots];
+Effect effects[EffectSlots];
 int effect_cursor = 0;
 
 static const double FallPerTick = 50.0;
@@ -28,9 +28,12 @@ static unsigned int texture_of(int slot) {
   return slot >= 0 && slot < TextureSlots ? texture_table[slot] : 0;
 }
 
-void add_effect(int kind, int look, const Vec3* pos, const Vec3* vel, const Vec3* size) {
-  Actor& e = effects[effect_cursor];
-  e.type = kind;
+// Over the oldest entry. The ring writes its own landing bursts here
+// directly: add_effect is what the other rooms call, and what tests catch
+// at the link.
+static void write_effect(int kind, int look, const Vec3* pos, const Vec3* vel, const Vec3* size) {
+  Effect& e = effects[effect_cursor];
+  e.kind = kind;
   e.look = look;
   e.age = 0;
   e.pos = *pos;
@@ -39,25 +42,29 @@ void add_effect(int kind, int look, const Vec3* pos, const Vec3* vel, const Vec3
   effect_cursor = (effect_cursor + 1) % EffectSlots;
 }
 
+void add_effect(int kind, int look, const Vec3* pos, const Vec3* vel, const Vec3* size) {
+  write_effect(kind, look, pos, vel, size);
+}
+
 int update_effects() {
   for (int i = 0; i < EffectSlots; i++)
-    if (effects[i].type != EffectNone)
+    if (effects[i].kind != EffectNone)
       step_effect(i);
   return EffectSlots;
 }
 
 // A falling effect has landed: the burst it leaves moves with the world.
 // Returns 1 when the burst took the landing effect's own entry.
-static int leave_burst(Actor& e, int slot) {
+static int leave_burst(Effect& e, int slot) {
   e.vel.x = -world_drift;
   e.vel.z = -2.0 * world_speed;
   const int entry = effect_cursor;
-  add_effect(EffectBurst, slot, &e.pos, &e.vel, &e.size);
+  write_effect(EffectBurst, slot, &e.pos, &e.vel, &e.size);
   return &effects[entry] == &e;
 }
 
 int step_effect(int entry) {
-  Actor& e = effects[entry];
+  Effect& e = effects[entry];
   const int a = e.age;
   e.age = wrapping_increment(a);
   int slot = e.look;
@@ -65,7 +72,7 @@ int step_effect(int entry) {
   double h = e.size.y;
   double angle = 0.0;
   double alpha = 1.0;
-  int kind = e.type;
+  int kind = e.kind;
   // When the burst an effect leaves behind is written into its own entry,
   // the entry now holds the burst and must keep it.
   int replaced = 0;
@@ -124,6 +131,6 @@ int step_effect(int entry) {
   const Rgba tint = {1.0, 1.0, 1.0, alpha};
   queue_draw(e.pos.x, e.pos.y, e.pos.z, w, h, angle, &tint, static_cast<int>(texture_of(slot)), 0);
   if (!replaced)
-    e.type = kind;
+    e.kind = kind;
   return 0;
 }

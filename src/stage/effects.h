@@ -1,6 +1,6 @@
 // Explosions, after-images and fragments in a ring of 32.
 #pragma once
-#include "objects/actors.h"
+#include "render/vec.h"
 
 const int EffectSlots = 32;
 
@@ -14,7 +14,17 @@ enum EffectKind {
   EffectFragment = 6     // moves by vel, spins
 };
 
-extern Actor effects[EffectSlots];
+// One entry of the ring; kind EffectNone marks a free one.
+struct Effect {
+  int kind;  // EffectKind
+  int look;  // texture slot of its first frame
+  int age;   // ticks lived
+  Vec3 pos;
+  Vec3 vel;
+  Vec3 size;
+};
+
+extern Effect effects[EffectSlots];
 extern int effect_cursor;
 
 // Writes a new effect over the oldest entry.

@@ -10,8 +10,8 @@
 #include "render/texture.h"
 #include "stage/controls.h"
 #include "stage/effects.h"
-#include "stage/game_start.h"
 #include "stage/game_state.h"
+#include "stage/scenery.h"
 #include "stage/shots.h"
 
 int shot_cooldown = 0;

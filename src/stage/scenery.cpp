@@ -83,3 +83,5 @@ int draw_fade_overlay() {
   draw_flat_quad(0.0, 240.0, 200.0, 320.0, 240.0, 0.0, &black);
   return 1;
 }
+
+void set_fade(int percent) { fade_level = percent >= 100 ? 1.0 : percent * 0.01; }

@@ -7,3 +7,5 @@
 int update_scenery(int tick);
 // 1 when the fade quad was drawn; a fade level of 0 draws nothing.
 int draw_fade_overlay();
+// Fade level from a percentage: 100 or more is fully black.
+void set_fade(int percent);

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "objects/actors.h"
 #include "prefs/file_block.h"
 #include "stage/game_state.h"
 
@@ -124,15 +123,13 @@ void rewind_schedule() {
   next_spawn_tick = spawn_schedule[stage_index()][0].trigger_tick;
 }
 
-int run_schedule(int tick) {
-  // Past the last row nothing fires until the next stage start.
+const SpawnEntry* take_due_row(int tick) {
+  // Past the last row nothing is due until the next stage start.
   if (tick < next_spawn_tick || spawn_cursor >= ScheduleEntries)
-    return 0;
-  const SpawnEntry& e = spawn_schedule[stage_index()][spawn_cursor];
-  spawn_actor_ex(e.type, e.look, e.start_age, e.param1, e.interval, e.lifetime, &e.pos, &e.vel,
-                 &e.aux);
+    return nullptr;
+  const SpawnEntry* e = &spawn_schedule[stage_index()][spawn_cursor];
   spawn_cursor++;
   if (spawn_cursor < ScheduleEntries)
     next_spawn_tick = spawn_schedule[stage_index()][spawn_cursor].trigger_tick;
-  return 0;
+  return e;
 }

@@ -53,5 +53,6 @@ uint64_t schedule_fingerprint(const ScheduleTable& table);
 void use_builtin_schedule();
 // Back to the first row of the current stage.
 void rewind_schedule();
-// Hands at most one due row to spawn_actor_ex; returns 0.
-int run_schedule(int tick);
+// The row due at this tick, the cursor moved past it; nullptr when none is
+// (run_schedule, objects/actors.h, spawns it).
+const SpawnEntry* take_due_row(int tick);

@@ -5,10 +5,10 @@
 #include "fake_input.h"
 #include "driver/mode.h"
 #include "frontend/attract.h"
+#include "objects/game_start.h"
 #include "platform/input.h"
 #include "recorder.h"
 #include "render/texture.h"
-#include "stage/game_start.h"
 
 namespace {
 const double Tol = 0.01;

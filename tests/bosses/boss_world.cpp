@@ -15,10 +15,6 @@ void BossWorld::SetUp() {
   clear_records();
 }
 
-int BossWorld::spawn(int type, int look, int age, Vec3 pos, Vec3 vel, Vec3 aux) {
-  return spawn_actor(type, look, age, &pos, &vel, &aux);
-}
-
 void BossWorld::run_all(int ticks) {
   for (int i = 0; i < ticks; i++)
     update_actors(tick++);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "objects/actors.h"
+#include "objects_fixture.h"
 #include "recorder.h"
 
 // The texture name that stands for texture slot n in these tests.
@@ -15,7 +16,6 @@ int picture_of_slot(int n);
 class BossWorld : public ::testing::Test {
  protected:
   void SetUp() override;
-  int spawn(int type, int look, int age, Vec3 pos, Vec3 vel = {0, 0, 0}, Vec3 aux = {0, 0, 0});
   // Whole gameplay passes over every slot (upkeep and controllers included).
   void run_all(int ticks);
   // Runs one slot's sprite frame alone, so that what it spawns stays put.

@@ -26,7 +26,7 @@ class BossGlTest : public GlWindowTest {
  protected:
   void SetUp() override {
     GlWindowTest::SetUp();
-    set_up_boss_drawing_world();
+    set_up_boss_world();
     static bool coded = false;
     static unsigned int codes[TextureSlots];
     if (!coded) {

@@ -43,7 +43,7 @@ TEST_F(FormationTest, MothershipLaunchesSatellitesInItsFirstHalfOfEach512Ticks) 
   for (const LaunchCase& c : cases) {
     SetUp();
     level = c.level;
-    const int ship = spawn(Mothership, 93, 0, {0, 200, 3000});
+    const int ship = place(Mothership, 93, 0, {0, 200, 3000});
     EXPECT_EQ(ages_of_new(ship, Satellite, 600), c.satellites)
         << "level " << c.level;
     for (const Actor& a : actors) {
@@ -67,7 +67,7 @@ TEST_F(FormationTest, SatelliteLookFollowsTheLowBitOfTheRandomNumber) {
   }
   ASSERT_GT(negative_odd, 0) << "the sequence should hold a negative odd number";
   reset_random();
-  const int ship = spawn(Mothership, 93, 0, {0, 200, 3000});
+  const int ship = place(Mothership, 93, 0, {0, 200, 3000});
   std::vector<int> looks;
   for (int i = 0; i < 241; i++) {
     const int before = next_slot_hint;
@@ -81,7 +81,7 @@ TEST_F(FormationTest, SatelliteLookFollowsTheLowBitOfTheRandomNumber) {
 }
 
 TEST_F(FormationTest, MothershipFiresVolleysAtMultiplesOf32WithBit7Clear) {
-  const int ship = spawn(Mothership, 93, 0, {0, 200, 3000});
+  const int ship = place(Mothership, 93, 0, {0, 200, 3000});
   EXPECT_EQ(volleys_with_flash(ship, 1100),
             (std::vector<int>{0, 32, 64, 96, 256, 288, 320, 352, 1024, 1056, 1088}));
   for (const Actor& a : actors) {
@@ -105,7 +105,7 @@ TEST_F(FormationTest, SatelliteCirclesItsMothership) {
       {32, -119.5090322, 0.0},
       {48, 0.0, -129.0284677},
   };
-  const int ship = spawn(Mothership, 93, 0, {50, 200, 3000}, {100, 0, 0});
+  const int ship = place(Mothership, 93, 0, {50, 200, 3000}, {100, 0, 0});
   run_all(1);
   int sat = -1;
   for (int s = 0; s < ActorSlots; s++)
@@ -122,13 +122,13 @@ TEST_F(FormationTest, SatelliteCirclesItsMothership) {
 }
 
 TEST_F(FormationTest, SatelliteDiesWithItsMothershipButNotAfter512Ticks) {
-  const int ship = spawn(Mothership, 93, 0, {0, 200, 3000});
-  const int young = spawn(Satellite, 94, 100, {0, 200, 3000}, {100, 0, 0});
-  const int old = spawn(Satellite, 95, 510, {0, 200, 3000}, {100, 0, 0});
+  const int ship = place(Mothership, 93, 0, {0, 200, 3000});
+  const int young = place(Satellite, 94, 100, {0, 200, 3000}, {100, 0, 0});
+  const int old = place(Satellite, 95, 510, {0, 200, 3000}, {100, 0, 0});
   actors[young].link = ship;
   actors[old].link = ship;
   // A link beyond the table is read within it: 64 x 5 past the ship is the ship.
-  const int stray = spawn(Satellite, 94, 100, {0, 200, 3000}, {100, 0, 0});
+  const int stray = place(Satellite, 94, 100, {0, 200, 3000}, {100, 0, 0});
   actors[stray].link = ship + 64 * 5;
   run_slot(stray, 1);
   EXPECT_EQ(actors[stray].hp, 2);
@@ -160,7 +160,7 @@ TEST_F(FormationTest, FortressPhasesBombsAndTetheredFigures) {
   };
   const PhaseAt phases[] = {{0, 1},   {127, 1},  {128, 2},  {255, 2},  {256, 3},
                             {511, 3}, {512, 4},  {1023, 4}, {1024, 1}, {1152, 2}};
-  const int fort = spawn(Fortress, 98, 0, {0, 200, 5000}, {3, 1, 0});
+  const int fort = place(Fortress, 98, 0, {0, 200, 5000}, {3, 1, 0});
   std::vector<int> phase_after(1200);
   std::vector<int> bombs;
   std::vector<int> figures;
@@ -197,7 +197,7 @@ TEST_F(FormationTest, FortressPhasesBombsAndTetheredFigures) {
 // 288 it throws its first bomb, at (20 cos 15, -20 sin 16, 10) in 256ths of
 // a turn: the sideways angle from (age - 1) / 2, the upward one from age / 2.
 TEST_F(FormationTest, FortressStrafesAndThrowsBombsAcross) {
-  const int fort = spawn(Fortress, 98, 257, {0, 200, 3000}, {4, 0, 0});
+  const int fort = place(Fortress, 98, 257, {0, 200, 3000}, {4, 0, 0});
   actors[fort].phase = 3;
   run_slot(fort, 16);  // ages 257..272
   EXPECT_NEAR(actors[fort].pos.x, 57.022887325778406, Near);
@@ -235,7 +235,7 @@ TEST_F(FormationTest, MothershipSwaysBobsAndRocks) {
   };
   for (const Case& c : cases) {
     SetUp();
-    const int ship = spawn(Mothership, 93, c.age, {0, 200, 3000}, {0, 2, 5});
+    const int ship = place(Mothership, 93, c.age, {0, 200, 3000}, {0, 2, 5});
     draws_queued.clear();
     run_slot(ship, 1);
     EXPECT_DOUBLE_EQ(actors[ship].pos.x, 0) << "age " << c.age;
@@ -248,7 +248,7 @@ TEST_F(FormationTest, MothershipSwaysBobsAndRocks) {
 }
 
 TEST_F(FormationTest, FortressWithANegativeAgeApproachesUntilAge0) {
-  const int fort = spawn(Fortress, 98, -300, {0, 200, 5900});
+  const int fort = place(Fortress, 98, -300, {0, 200, 5900});
   run_slot(fort, 300);
   EXPECT_EQ(actors[fort].phase, 0);
   EXPECT_DOUBLE_EQ(actors[fort].pos.z, 5900 - 300 * 15.625);
@@ -260,7 +260,7 @@ TEST_F(FormationTest, ArmBossGrowsTwelveSegmentsOnlyFromAge0) {
   const int starts[] = {0, -100};
   for (int start : starts) {
     SetUp();
-    spawn(ArmBoss, 40, start, {0, 200, 1000});
+    place(ArmBoss, 40, start, {0, 200, 1000});
     run_all(-start);
     EXPECT_EQ(count(ArmSegment), 0) << "start " << start;
     run_all(48);
@@ -270,8 +270,8 @@ TEST_F(FormationTest, ArmBossGrowsTwelveSegmentsOnlyFromAge0) {
 
 TEST_F(FormationTest, ArmSegmentsThatFindNoSlotAreMissing) {
   for (int i = 0; i < 60; i++)
-    spawn(StillSprite, 20, 0, {0, 200, 3000});
-  spawn(ArmBoss, 40, 0, {0, 200, 1000});
+    place(StillSprite, 20, 0, {0, 200, 3000});
+  place(ArmBoss, 40, 0, {0, 200, 1000});
   run_all(48);
   EXPECT_EQ(count(ArmSegment), 3);
   EXPECT_EQ(lost_spawns[ArmSegment], 9);
@@ -303,7 +303,7 @@ TEST_F(FormationTest, ArmSegmentsStandOnTheArmsOfTheBoss) {
   // (The turn rate makes age 128 fall 3.3e-7 radians short of a quarter turn.)
   const double near = 1e-3;
   int ran = 0;
-  const int boss = spawn(ArmBoss, 40, 0, {-100, 200, 1000});
+  const int boss = place(ArmBoss, 40, 0, {-100, 200, 1000});
   for (const Place& p : places) {
     run_all(p.age + 1 - ran);
     ran = p.age + 1;
@@ -323,7 +323,7 @@ TEST_F(FormationTest, ArmSegmentsStandOnTheArmsOfTheBoss) {
 // It sways by cos(age - 42) times its x velocity and sin(age / 4) times its
 // z velocity, in 256ths of a turn.
 TEST_F(FormationTest, ArmBossSwaysInPlace) {
-  const int boss = spawn(ArmBoss, 40, 100, {0, 200, 1000}, {4, 0, 6});
+  const int boss = place(ArmBoss, 40, 100, {0, 200, 1000}, {4, 0, 6});
   run_slot(boss, 1);
   EXPECT_NEAR(actors[boss].pos.x, -0.5869218985203, Near);
   EXPECT_NEAR(actors[boss].pos.z, 996.5451508518664, Near);
@@ -331,7 +331,7 @@ TEST_F(FormationTest, ArmBossSwaysInPlace) {
 }
 
 TEST_F(FormationTest, ArmBossRoarsAt512AndEvery1024After) {
-  const int boss = spawn(ArmBoss, 40, -600, {0, 200, 1000});
+  const int boss = place(ArmBoss, 40, -600, {0, 200, 1000});
   std::vector<int> roars;
   for (int i = 0; i < 2200; i++) {
     const int a0 = actors[boss].age;
@@ -355,7 +355,7 @@ TEST_F(FormationTest, ArmBossFiresTwiceAsOftenAboveLevel6) {
   for (const Case& c : cases) {
     SetUp();
     level = c.level;
-    const int boss = spawn(ArmBoss, 40, 0, {0, 200, 3000});
+    const int boss = place(ArmBoss, 40, 0, {0, 200, 3000});
     std::vector<int> ages;
     for (int i = 0; i < 201; i++) {
       const int a0 = actors[boss].age;
@@ -381,7 +381,7 @@ TEST_F(FormationTest, ArmBossBulletsAreFasterFromFarther) {
   const SpeedCase cases[] = {{1600, 0, 0}, {2000, 5, 12}, {4000, 10, 17}};
   for (const SpeedCase& c : cases) {
     SetUp();
-    const int boss = spawn(ArmBoss, 40, 0, {0, 200, c.z});
+    const int boss = place(ArmBoss, 40, 0, {0, 200, c.z});
     run_slot(boss, 1);
     int bullets = 0;
     for (const Actor& a : actors) {
@@ -433,7 +433,7 @@ class ChainTest : public BossWorld {
 // of its age is clear, shut (84) while set, and its visor (86) in the second
 // half of every 1024.
 TEST_F(ChainTest, TheHeadFiresInBurstsAndShowsItsJawsAndVisor) {
-  const int head = spawn(ChainHead, 1, 0, {0, 200, 3000});
+  const int head = place(ChainHead, 1, 0, {0, 200, 3000});
   EXPECT_EQ(volleys_with_flash(head, 1100),
             (std::vector<int>{128, 144, 160, 176, 256, 272, 288, 304, 384, 400, 416, 432, 1024, 1040,
                               1056, 1072}));
@@ -445,7 +445,7 @@ TEST_F(ChainTest, TheHeadFiresInBurstsAndShowsItsJawsAndVisor) {
                               {511, 84}, {512, 86}, {600, 86}, {1023, 86}, {1024, 85}};
   for (const Picture& p : pictures) {
     SetUp();
-    const int h = spawn(ChainHead, 1, p.age, {0, 200, 3000});
+    const int h = place(ChainHead, 1, p.age, {0, 200, 3000});
     draws_queued.clear();
     run_slot(h, 1);
     EXPECT_EQ(draws_queued.back().picture, picture_of_slot(p.slot)) << "age " << p.age;
@@ -458,7 +458,7 @@ TEST_F(ChainTest, TheHeadFiresInBurstsAndShowsItsJawsAndVisor) {
 TEST_F(ChainTest, MembersMoveAlongTheSharedPath) {
   for (int type : {ChainHead, ChainSegment}) {
     SetUp();
-    const int member = spawn(type, 1, 40, {0, 200, 3000}, {4, 1, 3});
+    const int member = place(type, 1, 40, {0, 200, 3000}, {4, 1, 3});
     run_slot(member, 1);
     EXPECT_NEAR(actors[member].pos.x, -7.600377951392632, Near) << type;
     EXPECT_NEAR(actors[member].pos.y, 200 - 0.9500869603376282, Near) << type;
@@ -521,7 +521,7 @@ TEST_F(FormationTest, WreckBurnsThenSchedulesTheStageEnd) {
   for (const WreckCase& c : cases) {
     SetUp();
     stage = c.stage;
-    const int wreck = spawn(Wreck, 93, 1, {100, 200, 3000});
+    const int wreck = place(Wreck, 93, 1, {100, 200, 3000});
     run_slot(wreck, 255);
     EXPECT_EQ(actors[wreck].type, Wreck);
     EXPECT_EQ(count(StageEndCue), 0);
@@ -541,9 +541,9 @@ TEST_F(FormationTest, WreckBurnsThenSchedulesTheStageEnd) {
   }
   int smoke = 0;
   int blasts = 0;
-  for (const Actor& e : effects) {
-    smoke += e.type == EffectAfterImage && e.look == 17;
-    blasts += e.type == EffectBomb && e.look == 93;
+  for (const Effect& e : effects) {
+    smoke += e.kind == EffectAfterImage && e.look == 17;
+    blasts += e.kind == EffectBomb && e.look == 93;
   }
   EXPECT_GT(smoke, 0);
   EXPECT_EQ(blasts, 1);

@@ -11,7 +11,7 @@ class StageEndTest : public BossWorld {
   // A straight shot placed on the actor, which has one hit point left.
   void shoot(int slot) {
     actors[slot].hp = 1;
-    player_shots[0].type = ShotStraight;
+    player_shots[0].kind = ShotStraight;
     player_shots[0].age = 0;
     player_shots[0].pos = actors[slot].pos;
     player_shots[0].vel = {0, 0, 0};
@@ -45,7 +45,7 @@ TEST_F(StageEndTest, MothershipAndFortressLeaveAWreckAndTheNextStageStarts) {
   for (const Case& c : cases) {
     SetUp();
     stage = c.stage;
-    const int boss = spawn(c.type, c.look, 0, {0, 200, 3000});
+    const int boss = place(c.type, c.look, 0, {0, 200, 3000});
     shoot(boss);
     run_all(1);
     EXPECT_NE(actors[boss].type, c.type);
@@ -63,7 +63,7 @@ TEST_F(StageEndTest, MothershipAndFortressLeaveAWreckAndTheNextStageStarts) {
 }
 
 TEST_F(StageEndTest, ArmBossLetsItsSegmentsLooseAndEndsTheStage) {
-  const int boss = spawn(ArmBoss, 40, 0, {0, 200, 1000});
+  const int boss = place(ArmBoss, 40, 0, {0, 200, 1000});
   run_all(60);
   ASSERT_EQ(count(ArmSegment), 12);
   shoot(boss);
@@ -105,7 +105,7 @@ TEST_F(StageEndTest, ChainHeadEndsTheStage) {
 // A boss that leaves the depth range is freed without a wreck: only the
 // timetable's own stage-end cue can end such a stage.
 TEST_F(StageEndTest, BossLeavingTheDepthRangeLeavesNoWreck) {
-  spawn(Mothership, 93, 0, {0, 200, 6001});
+  place(Mothership, 93, 0, {0, 200, 6001});
   run_all(1);
   EXPECT_EQ(count(Mothership), 0);
   EXPECT_EQ(count(Wreck), 0);

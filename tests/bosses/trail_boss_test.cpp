@@ -19,7 +19,7 @@ class TrailBossTest : public BossWorld {
   std::map<int, Vec3> path;
 
   void start(int age, Vec3 pos, Vec3 vel, Vec3 aux = {0, 0, 0}, int phase = 0) {
-    boss = spawn(TrailBoss, 108, age, pos, vel, aux);
+    boss = place(TrailBoss, 108, age, pos, vel, aux);
     actors[boss].phase = phase;
   }
   // Runs the boss alone; afterwards `draws_queued` holds the last tick's quads.
@@ -211,28 +211,28 @@ TEST_F(TrailBossTest, FillsThePlayersFreeShotsDuringItsAttack) {
   for (const Case& c : cases) {
     SetUp();
     start(c.age, {100, 240, 1000}, {0, 0, 2}, {0, 0, 0}, c.phase);
-    player_shots[2].type = ShotStraight;
+    player_shots[2].kind = ShotStraight;
     player_shots[2].pos = {-50, 300, 700};
     const Vec3 head = actors[boss].pos;
     fly(1);
     for (int i = 0; i < ShotSlots; i++) {
-      const Actor& shot = player_shots[i];
+      const Shot& shot = player_shots[i];
       if (i == 2) {
-        EXPECT_EQ(shot.type, ShotStraight);
+        EXPECT_EQ(shot.kind, ShotStraight);
         EXPECT_EQ(shot.pos.x, -50);
       } else if (c.fills) {
-        EXPECT_EQ(shot.type, ShotBlast) << "age " << c.age << " entry " << i;
+        EXPECT_EQ(shot.kind, ShotBlast) << "age " << c.age << " entry " << i;
         EXPECT_DOUBLE_EQ(shot.pos.x, head.x + (i - 4) * 32 + 16);
         EXPECT_DOUBLE_EQ(shot.pos.z, head.z);
       } else {
-        EXPECT_EQ(shot.type, ShotFree) << "age " << c.age << " entry " << i;
+        EXPECT_EQ(shot.kind, ShotFree) << "age " << c.age << " entry " << i;
       }
     }
     if (c.fills) {
       // An entry that comes free is filled again on the next tick.
-      player_shots[5].type = ShotFree;
+      player_shots[5].kind = ShotFree;
       fly(1);
-      EXPECT_EQ(player_shots[5].type, ShotBlast);
+      EXPECT_EQ(player_shots[5].kind, ShotBlast);
     }
   }
 }

@@ -21,12 +21,6 @@ void FamilyTest::SetUp() {
   flashed_volleys = 0;
 }
 
-int FamilyTest::spawn(int type, int look, int age, Vec3 pos, Vec3 vel, Vec3 aux) {
-  const int slot = spawn_actor(type, look, age, &pos, &vel, &aux);
-  EXPECT_NE(slot, -1);
-  return slot < 0 ? 0 : slot;
-}
-
 void FamilyTest::run(int ticks) {
   for (int i = 0; i < ticks; i++) {
     clear_records();

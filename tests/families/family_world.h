@@ -24,8 +24,6 @@ struct Drawn {
 class FamilyTest : public ObjectsTest {
  protected:
   void SetUp() override;
-  // spawn_actor, failing the test when no slot is free.
-  int spawn(int type, int look, int age, Vec3 pos, Vec3 vel, Vec3 aux = Vec3{0, 0, 0});
   // Runs the dispatcher for ticks fresh ticks; the records hold the last one.
   void run(int ticks);
   // The slots holding actors of this type, in slot order.

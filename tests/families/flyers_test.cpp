@@ -44,7 +44,7 @@ TEST_F(Flyers, FireSpinningShotsAtThePlayer) {
     SCOPED_TRACE(c.name);
     SetUp();
     level = c.level;
-    const int slot = spawn(c.type, c.look, 0, {200, 200, 3000}, c.vel, {200, 200, 3000});
+    const int slot = place(c.type, c.look, 0, {200, 200, 3000}, c.vel, {200, 200, 3000});
     EXPECT_EQ(fire_ages(slot, c.ticks, SpinBullet, c.shot_look, 10), c.ages);
     EXPECT_EQ(flashed_volleys, c.flash ? static_cast<int>(c.ages.size()) : 0);
   }
@@ -85,7 +85,7 @@ TEST_F(Flyers, WhatIsDrawn) {
   for (const LookCase& c : look_cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    const int slot = spawn(c.type, c.look, c.age, {100, 200, 3000}, {c.vel_x, 0, 0});
+    const int slot = place(c.type, c.look, c.age, {100, 200, 3000}, {c.vel_x, 0, 0});
     actors[slot].lock_timer = c.lock_timer;
     run(1);
     const Drawn d = drawn_of(slot);
@@ -121,7 +121,7 @@ TEST_F(Flyers, WhenTheSlotIsFreed) {
   for (const EndCase& c : end_cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    const int slot = spawn(c.type, 79, c.age, c.pos, c.vel, c.pos);
+    const int slot = place(c.type, 79, c.age, c.pos, c.vel, c.pos);
     run(c.ticks - 1);
     EXPECT_EQ(actors[slot].type, c.type);
     run(1);
@@ -131,7 +131,7 @@ TEST_F(Flyers, WhenTheSlotIsFreed) {
 }
 
 TEST_F(Flyers, SwooperFlipsItsClimbAndSteersTowardItsPoint) {
-  const int slot = spawn(Swooper, 79, 0, {0, 200, 3000}, {0, 3, -10}, {1000, 200, 3000});
+  const int slot = place(Swooper, 79, 0, {0, 200, 3000}, {0, 3, -10}, {1000, 200, 3000});
   run(1);
   const Actor& s = actors[slot];
   EXPECT_DOUBLE_EQ(s.vel.y, -3);
@@ -152,7 +152,7 @@ TEST_F(Flyers, WaveFlyerFollowsItsWaveHeldAboveTheGround) {
   } const heights[] = {{0, 400}, {32, 400}, {64, 0}, {128, -800}, {160, -565.685424949238}};
   for (const auto& h : heights) {
     SetUp();
-    const int slot = spawn(WaveFlyer, 111, h.age, {0, 0, 3000}, {3, 7, -5});
+    const int slot = place(WaveFlyer, 111, h.age, {0, 0, 3000}, {3, 7, -5});
     run(1);
     EXPECT_NEAR(actors[slot].pos.y, h.y, 1e-6) << "age " << h.age;
     EXPECT_DOUBLE_EQ(actors[slot].pos.x, 3);
@@ -161,7 +161,7 @@ TEST_F(Flyers, WaveFlyerFollowsItsWaveHeldAboveTheGround) {
 }
 
 TEST_F(Flyers, DiverIsThrownOutStopsAndComesBack) {
-  const int slot = spawn(Diver, 89, 0, {10, 200, 1000}, {1, 6, 12});
+  const int slot = place(Diver, 89, 0, {10, 200, 1000}, {1, 6, 12});
   const Actor& d = actors[slot];
   struct {
     int a0;
@@ -185,7 +185,7 @@ TEST_F(Flyers, DiverIsThrownOutStopsAndComesBack) {
 }
 
 TEST_F(Flyers, BobberRisesWhileDelayedThenBobsAndReaims) {
-  const int slot = spawn(Bobber, 42, -3, {100, 600, 3000}, {0, 0, -8});
+  const int slot = place(Bobber, 42, -3, {100, 600, 3000}, {0, 0, -8});
   const Actor& b = actors[slot];
   run(3);  // ages -3, -2, -1: the climb grows by age / 16 each tick
   EXPECT_DOUBLE_EQ(b.vel.y, -(3 + 2 + 1) * 0.0625);
@@ -208,7 +208,7 @@ TEST_F(Flyers, BobberRisesWhileDelayedThenBobsAndReaims) {
 }
 
 TEST_F(Flyers, SweeperCurvesOverItsLife) {
-  const int slot = spawn(Sweeper, 43, 0, {500, 200, 2000}, {4, 9, 6});
+  const int slot = place(Sweeper, 43, 0, {500, 200, 2000}, {4, 9, 6});
   const Actor& s = actors[slot];
   run(1);  // h 0: straight on in depth
   EXPECT_DOUBLE_EQ(s.pos.x, 500);
@@ -222,7 +222,7 @@ TEST_F(Flyers, SweeperCurvesOverItsLife) {
 }
 
 TEST_F(Flyers, HopperReversesAndClimbsAtTheStartOfAHop) {
-  const int slot = spawn(Hopper, 100, 255, {0, 200, 3000}, {5, 1, -2});
+  const int slot = place(Hopper, 100, 255, {0, 200, 3000}, {5, 1, -2});
   const Actor& h = actors[slot];
   run(1);  // age 255: still flying
   EXPECT_DOUBLE_EQ(h.pos.x, 5);
@@ -239,7 +239,7 @@ TEST_F(Flyers, HopperReversesAndClimbsAtTheStartOfAHop) {
 }
 
 TEST_F(Flyers, LungerTurnsOnThePlayerAtAge128) {
-  const int slot = spawn(Lunger, 67, 127, {300, 200, 3000}, {0, 0, -1});
+  const int slot = place(Lunger, 67, 127, {300, 200, 3000}, {0, 0, -1});
   const Actor& l = actors[slot];
   run(1);
   EXPECT_DOUBLE_EQ(l.pos.z, 2999);
@@ -288,7 +288,7 @@ TEST_F(Flyers, WhatDestructionLeaves) {
     SetUp();
     level = 2;
     const Vec3 at = {0, 200, 3000};
-    const int slot = spawn(c.type, c.look, c.age, at, {0, 0, -1}, at);
+    const int slot = place(c.type, c.look, c.age, at, {0, 0, -1}, at);
     actors[slot].hp = 0;
     actors[slot].param1 = 0;
     run(1);
@@ -302,7 +302,7 @@ TEST_F(Flyers, WhatDestructionLeaves) {
   // The armoured carrier leaves a coin behind.
   ASSERT_EQ(slots_of(Coin).size(), 0u);
   const Vec3 at = {0, 200, 3000};
-  const int slot = spawn(ArmouredCarrier, 63, 10, at, {0, 0, -1}, at);
+  const int slot = place(ArmouredCarrier, 63, 10, at, {0, 0, -1}, at);
   actors[slot].hp = 0;
   actors[slot].param1 = 0;
   run(1);

@@ -63,14 +63,14 @@ TEST_F(Gunships, FireAtThePlayer) {
     SCOPED_TRACE(c.name);
     SetUp();
     level = c.level;
-    const int slot = spawn(c.type, c.look, 0, c.pos, c.vel, c.aux);
+    const int slot = place(c.type, c.look, 0, c.pos, c.vel, c.aux);
     EXPECT_EQ(fire_ages(slot, c.ticks, c.shot_type, c.shot_look, c.speed), c.ages);
     EXPECT_EQ(flashed_volleys, c.flash ? static_cast<int>(c.ages.size()) : 0);
   }
 }
 
 TEST_F(Gunships, GunshipFliesInHoversBacksOffAndLeaves) {
-  const int slot = spawn(Gunship, 81, 0, {0, 200, 3500}, {0, 0, -2});
+  const int slot = place(Gunship, 81, 0, {0, 200, 3500}, {0, 0, -2});
   const Actor& g = actors[slot];
   struct Stage {
     int until;  // last age run
@@ -97,7 +97,7 @@ TEST_F(Gunships, GunshipFliesInHoversBacksOffAndLeaves) {
 }
 
 TEST_F(Gunships, GunshipOpensItsShellForThirtyTwoTicksACycle) {
-  const int slot = spawn(Gunship, 81, 0, {0, 200, 3500}, {0, 0, 0});
+  const int slot = place(Gunship, 81, 0, {0, 200, 3500}, {0, 0, 0});
   const Actor& g = actors[slot];
   run(121);  // into the hover
   for (int a0 = 121; a0 < 600; a0++) {
@@ -119,20 +119,20 @@ TEST_F(Gunships, GunshipOpensItsShellForThirtyTwoTicksACycle) {
   } const shell[] = {{231, 81}, {232, 82}, {239, 82}, {240, 83}, {271, 83}, {272, 82}, {280, 81}};
   for (const auto& s : shell) {
     SetUp();
-    const int again = spawn(Gunship, 81, 0, {0, 200, 3500}, {0, 0, 0});
+    const int again = place(Gunship, 81, 0, {0, 200, 3500}, {0, 0, 0});
     run(s.a0 + 1);
     EXPECT_EQ(actors[again].look, s.look) << "age " << s.a0;
   }
 }
 
 TEST_F(Gunships, GunshipTooCloseIsGone) {
-  const int slot = spawn(Gunship, 81, 0, {0, 200, 120}, {0, 0, 0});
+  const int slot = place(Gunship, 81, 0, {0, 200, 120}, {0, 0, 0});
   run(1);  // approaches to z 90
   EXPECT_EQ(actors[slot].type, NoObject);
 }
 
 TEST_F(Gunships, HoverArrivesDeceleratingSideStepsAndLeaves) {
-  const int slot = spawn(Hoverer, 91, 0, {0, 200, 5000}, {0, 3, 0});
+  const int slot = place(Hoverer, 91, 0, {0, 200, 5000}, {0, 3, 0});
   const Actor& h = actors[slot];
   struct {
     int a0;
@@ -166,7 +166,7 @@ TEST_F(Gunships, HoverArrivesDeceleratingSideStepsAndLeaves) {
 }
 
 TEST_F(Gunships, HovererRotorAlternatesEveryFourTicks) {
-  const int slot = spawn(Hoverer, 91, 0, {0, 200, 5000}, {0, 0, 0});
+  const int slot = place(Hoverer, 91, 0, {0, 200, 5000}, {0, 0, 0});
   const int expected[] = {92, 92, 92, 92, 91, 91, 91, 91, 92};
   for (int a0 = 0; a0 < 9; a0++) {
     run(1);
@@ -175,7 +175,7 @@ TEST_F(Gunships, HovererRotorAlternatesEveryFourTicks) {
 }
 
 TEST_F(Gunships, ArmouredCarrierFlashesWhenHitStopsAndLeaves) {
-  const int slot = spawn(ArmouredCarrier, 63, 0, {40, 200, 3000}, {1, 2, -10});
+  const int slot = place(ArmouredCarrier, 63, 0, {40, 200, 3000}, {1, 2, -10});
   const Actor& c = actors[slot];
   // The slot held no hit points before: the first tick counts as a hit.
   run(1);
@@ -229,7 +229,7 @@ TEST_F(Gunships, WeaverSwingsSmokingAndStandsToFire) {
   for (const WeaverCase& c : weaver_cases) {
     SCOPED_TRACE(c.age);
     SetUp();
-    const int slot = spawn(Weaver, 97, c.age, {0, 200, 3000}, {1, 0, -2}, {10, 0, 0});
+    const int slot = place(Weaver, 97, c.age, {0, 200, 3000}, {1, 0, -2}, {10, 0, 0});
     run(1);
     EXPECT_NEAR(actors[slot].pos.x, c.dx, 1e-6);
     EXPECT_DOUBLE_EQ(actors[slot].pos.z, 2998);
@@ -252,7 +252,7 @@ TEST_F(Gunships, WeaverSwingsSmokingAndStandsToFire) {
 }
 
 TEST_F(Gunships, LooseSegmentFliesAtThePlayerLevelAndTrailsExhaust) {
-  const int slot = spawn(LooseSegment, 32, 0, {300, 100, 3000}, {5, 7, -12});
+  const int slot = place(LooseSegment, 32, 0, {300, 100, 3000}, {5, 7, -12});
   const Actor& s = actors[slot];
   run(1);
   Vec3 aimed = {};
@@ -294,7 +294,7 @@ TEST_F(Gunships, FloaterShowsItsNoseWhileTravellingInDepth) {
   for (const FloaterCase& c : floater_cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    const int slot = spawn(Floater, 104, 10, {0, 200, 3000}, c.vel);
+    const int slot = place(Floater, 104, 10, {0, 200, 3000}, c.vel);
     run(1);
     const Drawn d = drawn_of(slot);
     EXPECT_EQ(d.slot, c.slot);
@@ -303,7 +303,7 @@ TEST_F(Gunships, FloaterShowsItsNoseWhileTravellingInDepth) {
 }
 
 TEST_F(Gunships, FloaterTurnsOnThePlayerAtAge128) {
-  const int slot = spawn(Floater, 104, 127, {400, 200, 5000}, {0, 0, -5});
+  const int slot = place(Floater, 104, 127, {400, 200, 5000}, {0, 0, -5});
   run(1);
   const Vec3 at = actors[slot].pos;
   run(1);
@@ -370,22 +370,22 @@ TEST_F(Gunships, VectorsFarOutOfRange) {
 }
 
 TEST_F(Gunships, ShotsBounceOffTheClosedShellAndDestroyTheOpenOne) {
-  const int slot = spawn(Gunship, 81, 0, {0, 200, 3500}, {0, 0, 0});
+  const int slot = place(Gunship, 81, 0, {0, 200, 3500}, {0, 0, 0});
   const Actor& g = actors[slot];
   run(200);  // hovering, closed
-  player_shots[0].type = 1;
+  player_shots[0].kind = 1;
   player_shots[0].pos = g.pos;
   run(1);
   EXPECT_EQ(score, 300);
   EXPECT_EQ(g.hp, 1);
-  EXPECT_EQ(player_shots[0].type, 4);  // bounced
+  EXPECT_EQ(player_shots[0].kind, 4);  // bounced
   EXPECT_EQ(g.type, Gunship);
   run(44);  // to age 244: open since 240
   ASSERT_EQ(reaction_of(&g), ReactTarget);
-  player_shots[1].type = 1;
+  player_shots[1].kind = 1;
   player_shots[1].pos = g.pos;
   run(1);
-  EXPECT_EQ(player_shots[1].type, 0);  // spent
+  EXPECT_EQ(player_shots[1].kind, 0);  // spent
   EXPECT_EQ(g.type, NoObject);
   EXPECT_EQ(score, 300 + 3000);
   EXPECT_EQ(played(SndFlyerDown), 1);

@@ -48,7 +48,7 @@ TEST_F(RoadFamily, PositionAfterTenTicks) {
     SetUp();
     world_speed = c.road_speed;
     world_drift = c.road_drift;
-    const int slot = spawn(c.type, c.look, 0, {0, 224, 1500}, c.vel);
+    const int slot = place(c.type, c.look, 0, {0, 224, 1500}, c.vel);
     run(10);
     EXPECT_EQ(actors[slot].type, c.type);
     EXPECT_DOUBLE_EQ(actors[slot].pos.x, c.after_10.x);
@@ -88,7 +88,7 @@ TEST_F(RoadFamily, WhatIsDrawn) {
   for (const LookCase& c : look_cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    const int slot = spawn(c.type, c.look, c.age, {0, 224, 1500}, {c.vel_x, 0, -1});
+    const int slot = place(c.type, c.look, c.age, {0, 224, 1500}, {c.vel_x, 0, -1});
     run(1);
     const Drawn d = drawn_of(slot);
     EXPECT_EQ(d.slot, c.slot);
@@ -125,7 +125,7 @@ TEST_F(RoadFamily, WhenTheSlotIsFreed) {
     SCOPED_TRACE(c.name);
     SetUp();
     const Vec3 still = {0, 0, 0};
-    const int slot = spawn(c.type, 72, c.age, c.pos, still, c.pos);
+    const int slot = place(c.type, 72, c.age, c.pos, still, c.pos);
     run(c.ticks - 1);
     EXPECT_EQ(actors[slot].type, c.type);
     run(1);
@@ -135,7 +135,7 @@ TEST_F(RoadFamily, WhenTheSlotIsFreed) {
 }
 
 TEST_F(RoadFamily, BurstBombSmokesThenBurstsIntoATrailShotAtThePlayer) {
-  const int bomb = spawn(BurstBomb, 9, 1, {300, 100, 2000}, {0, 0, -5});
+  const int bomb = place(BurstBomb, 9, 1, {300, 100, 2000}, {0, 0, -5});
   for (int a0 = 1; a0 < 64; a0++) {
     run(1);
     ASSERT_EQ(effects_added.size(), a0 % 8 == 0 ? 1u : 0u) << "age " << a0;
@@ -163,7 +163,7 @@ TEST_F(RoadFamily, BurstBombSmokesThenBurstsIntoATrailShotAtThePlayer) {
 }
 
 TEST_F(RoadFamily, TrailBulletLeavesSmokeBehindEverySixteenTicks) {
-  spawn(TrailBullet, 5, 0, {0, 300, 1500}, {2, 1, -10});
+  place(TrailBullet, 5, 0, {0, 300, 1500}, {2, 1, -10});
   for (int a0 = 0; a0 < 33; a0++) {
     run(1);
     ASSERT_EQ(effects_added.size(), a0 % 16 == 0 ? 1u : 0u) << "age " << a0;
@@ -182,7 +182,7 @@ TEST_F(RoadFamily, ItemCarrierSwaysAroundItsAnchor) {
   // At age 192 the table sine is -1: tilted -30 degrees, and the tilt as a
   // table step (-30, that is 226) swings it the other way.
   const Vec3 anchor = {50, 100, 2000};
-  const int slot = spawn(ItemCarrier, 37, 192, anchor, {1, 2, -10}, anchor);
+  const int slot = place(ItemCarrier, 37, 192, anchor, {1, 2, -10}, anchor);
   run(1);
   const Actor& c = actors[slot];
   EXPECT_DOUBLE_EQ(c.aux.x, 51);
@@ -196,7 +196,7 @@ TEST_F(RoadFamily, ItemCarrierSwaysAroundItsAnchor) {
 TEST_F(RoadFamily, ItemCarrierDropsOneExtraLifeAndDriftsOnAsAnEmptyBalloon) {
   world_speed = 7;
   const Vec3 anchor = {0, 200, 2000};
-  const int slot = spawn(ItemCarrier, 37, 0, anchor, {0, 5, -10}, anchor);
+  const int slot = place(ItemCarrier, 37, 0, anchor, {0, 5, -10}, anchor);
   run(4);
   EXPECT_EQ(actors[slot].type, ItemCarrier);
   EXPECT_TRUE(slots_of(ExtraLife).empty());
@@ -255,7 +255,7 @@ TEST_F(RoadFamily, WhatDestructionLeaves) {
     SetUp();
     level = 2;
     const Vec3 at = {0, 224, 1500};
-    const int slot = spawn(c.type, c.look, 10, at, {0, 0, 0}, at);
+    const int slot = place(c.type, c.look, 10, at, {0, 0, 0}, at);
     actors[slot].hp = 0;
     run(1);
     EXPECT_EQ(actors[slot].type, NoObject);
@@ -291,7 +291,7 @@ TEST_F(RoadFamily, WhatTouchingThePlayerMeans) {
     SCOPED_TRACE(c.type);
     SetUp();
     const Vec3 at = {player_pos.x + 30, player_pos.y - 30, player_pos.z + 30};
-    spawn(c.type, 72, 5, at, {0, 0, 0});
+    place(c.type, 72, 5, at, {0, 0, 0});
     run(1);
     EXPECT_EQ(player_contact, c.contact);
   }

@@ -261,7 +261,7 @@ TEST_F(ActorsTest, AFrozenPassNeitherHitsNorTouchesNorLocks) {
   const int target = spawn_actor(StillSprite, 40, 0, &in_sights, &Zero, &Zero);
   set_reaction(&actors[target], ReactTarget);
   actors[target].traits |= 1;  // a sphere
-  player_shots[0].type = ShotBlast;
+  player_shots[0].kind = ShotBlast;
   player_shots[0].pos = by_the_player;
   struct Pass {
     int tick;
@@ -279,7 +279,7 @@ TEST_F(ActorsTest, AFrozenPassNeitherHitsNorTouchesNorLocks) {
     EXPECT_EQ(player_contact, p.contact) << "tick " << p.tick;
     EXPECT_EQ(lock_count, p.locked) << "tick " << p.tick;
   }
-  EXPECT_EQ(player_shots[0].type, ShotBlast);
+  EXPECT_EQ(player_shots[0].kind, ShotBlast);
 }
 
 TEST_F(ActorsTest, EveryKindWrapsAnAgeAtTheIntLimit) {

@@ -136,16 +136,16 @@ TEST_F(SpriteOpsTest, TossedItemsFlyTowardTheFrontOfTheRoad) {
 }
 
 TEST_F(SpriteOpsTest, TheBlastFillsOnlyFreeShotEntries) {
-  player_shots[2].type = ShotStraight;
+  player_shots[2].kind = ShotStraight;
   player_shots[2].pos = {1, 2, 3};
   spread_blast(100, 300, 500);
   for (int i = 0; i < ShotSlots; i++) {
     if (i == 2) {
-      EXPECT_EQ(player_shots[i].type, ShotStraight);
+      EXPECT_EQ(player_shots[i].kind, ShotStraight);
       EXPECT_DOUBLE_EQ(player_shots[i].pos.x, 1);
       continue;
     }
-    EXPECT_EQ(player_shots[i].type, ShotBlast);
+    EXPECT_EQ(player_shots[i].kind, ShotBlast);
     EXPECT_EQ(player_shots[i].age, 89);
     EXPECT_DOUBLE_EQ(player_shots[i].pos.x, 100 + (i - 4) * 32 + 16) << i;
     EXPECT_DOUBLE_EQ(player_shots[i].pos.y, 300);
@@ -157,10 +157,10 @@ TEST_F(SpriteOpsTest, TheBlastFillsOnlyFreeShotEntries) {
 
 TEST_F(SpriteOpsTest, WithEveryShotInFlightTheBlastChangesNothing) {
   for (int i = 0; i < ShotSlots; i++)
-    player_shots[i].type = ShotHoming;
+    player_shots[i].kind = ShotHoming;
   spread_blast(100, 300, 500);
   for (int i = 0; i < ShotSlots; i++) {
-    EXPECT_EQ(player_shots[i].type, ShotHoming);
+    EXPECT_EQ(player_shots[i].kind, ShotHoming);
     EXPECT_EQ(player_shots[i].age, 0);
   }
 }

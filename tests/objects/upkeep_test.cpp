@@ -27,7 +27,7 @@ int place_shaped(int type, int shape, int reaction, Vec3 pos) {
 }
 
 void fire_shot(int entry, int state, Vec3 pos) {
-  player_shots[entry].type = state;
+  player_shots[entry].kind = state;
   player_shots[entry].pos = pos;
   player_shots[entry].vel = {0, 0, 40};
 }
@@ -89,7 +89,7 @@ TEST_F(UpkeepTest, ATargetWithOneHitPointIsDestroyedInTheSameTickAndTheShotIsGon
   const int s = place_shaped(StillSprite, 1, ReactTarget, v3(0, 300, 1000));
   fire_shot(3, ShotStraight, v3(0, 300, 1000));
   update_actors(1);
-  EXPECT_EQ(player_shots[3].type, ShotFree);
+  EXPECT_EQ(player_shots[3].kind, ShotFree);
   EXPECT_EQ(actors[s].type, 0);
   EXPECT_EQ(score, 2000 * 2);  // the still sprite's reward
   EXPECT_EQ(sound_ids(), std::vector<int>{SndFlyerDown});
@@ -104,9 +104,9 @@ TEST_F(UpkeepTest, ATargetWithHitPointsLeftTinksAndEachShotTakesOne) {
   actor_upkeep(s);
   EXPECT_EQ(actors[s].hp, 0);
   EXPECT_EQ(sound_ids(), std::vector<int>{SndTink});
-  EXPECT_EQ(player_shots[0].type, ShotFree);
-  EXPECT_EQ(player_shots[1].type, ShotFree);
-  EXPECT_EQ(player_shots[2].type, ShotDeflected);
+  EXPECT_EQ(player_shots[0].kind, ShotFree);
+  EXPECT_EQ(player_shots[1].kind, ShotFree);
+  EXPECT_EQ(player_shots[2].kind, ShotDeflected);
 }
 
 TEST_F(UpkeepTest, ArmourTakesAPointPerShotAndBouncesEachWithASound) {
@@ -129,7 +129,7 @@ TEST_F(UpkeepTest, ArmourTakesAPointPerShotAndBouncesEachWithASound) {
   EXPECT_DOUBLE_EQ(player_shots[0].vel.x, first % 60);
   EXPECT_DOUBLE_EQ(player_shots[5].vel.x, second % 60);
   for (int i : {0, 5}) {
-    EXPECT_EQ(player_shots[i].type, ShotDeflected);
+    EXPECT_EQ(player_shots[i].kind, ShotDeflected);
     EXPECT_DOUBLE_EQ(player_shots[i].vel.y, -30);
     EXPECT_DOUBLE_EQ(player_shots[i].vel.z, -30);
   }
@@ -145,8 +145,8 @@ TEST_F(UpkeepTest, ABlastShotScoresOnShieldsAndArmourAndFliesOn) {
   EXPECT_EQ(score, 600);
   EXPECT_EQ(actors[shield].hp, 1);
   EXPECT_EQ(actors[armour].hp, 7);
-  EXPECT_EQ(player_shots[0].type, ShotBlast);
-  EXPECT_EQ(player_shots[1].type, ShotBlast);
+  EXPECT_EQ(player_shots[0].kind, ShotBlast);
+  EXPECT_EQ(player_shots[1].kind, ShotBlast);
   EXPECT_DOUBLE_EQ(player_shots[0].vel.z, 40);
   EXPECT_TRUE(sounds_played.empty());
 }
@@ -158,7 +158,7 @@ TEST_F(UpkeepTest, ProjectilesAndPickupsCannotBeShot) {
     fire_shot(0, ShotStraight, v3(0, 300, 1000));
     actor_upkeep(s);
     EXPECT_EQ(actors[s].hp, 1);
-    EXPECT_EQ(player_shots[0].type, ShotStraight);
+    EXPECT_EQ(player_shots[0].kind, ShotStraight);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "driver/mode.h"
+#include "objects/game_start.h"
 #include "replay/play.h"
 #include "replay/record.h"
 #include "driver/world.h"
@@ -14,7 +15,6 @@
 #include "render/numeric.h"
 #include "render/shapes.h"
 #include "stage/controls.h"
-#include "stage/game_start.h"
 #include "stage/schedule.h"
 #include "temp_dir.h"
 

@@ -55,18 +55,21 @@ void set_global(std::string& f, const char* name, size_t offset, uint32_t v) {
 
 void cut(std::string& f, size_t n) { f.resize(n); }
 
-// A field of player shot i, as the world section holds it.
+// A field of player shot i, as the world section holds it: records of 144
+// bytes, the kind at 0, the age at 8, the target at 24, the position at 48,
+// the velocity at 72.
+enum CarriedShotField { ShotKindAt = 0, ShotAgeAt = 8, ShotTargetAt = 24, ShotPosAt = 48, ShotVelAt = 72 };
 size_t shot_at(const std::string& f, int i, size_t field) {
-  return global_at(f, "player_shots") + i * sizeof(Actor) + field;
+  return global_at(f, "player_shots") + i * 144 + field;
 }
 
 // A shot of kind type, age ticks old, at pos and flying at vel a tick.
 void set_shot(std::string& f, int i, int type, int age, Vec3 pos, Vec3 vel) {
-  put_u32(f, shot_at(f, i, offsetof(Actor, type)), static_cast<uint32_t>(type));
-  put_u32(f, shot_at(f, i, offsetof(Actor, age)), static_cast<uint32_t>(age));
+  put_u32(f, shot_at(f, i, ShotKindAt), static_cast<uint32_t>(type));
+  put_u32(f, shot_at(f, i, ShotAgeAt), static_cast<uint32_t>(age));
   for (int k = 0; k < 3; k++) {
-    put_double(f, shot_at(f, i, offsetof(Actor, pos)) + 8 * k, (&pos.x)[k]);
-    put_double(f, shot_at(f, i, offsetof(Actor, vel)) + 8 * k, (&vel.x)[k]);
+    put_double(f, shot_at(f, i, ShotPosAt) + 8 * k, (&pos.x)[k]);
+    put_double(f, shot_at(f, i, ShotVelAt) + 8 * k, (&vel.x)[k]);
   }
 }
 
@@ -152,7 +155,7 @@ const BadFile bad_files[] = {
   {"FreeSlotNowhere", [](std::string& f) { put_double(f, global_at(f, "actors") + 3 * sizeof(Actor) + offsetof(Actor, aux), HUGE_VAL); }, true, "is damaged: actor slot 3 keeps a place or size that is not finite"},
   {"ShotTooFast", [](std::string& f) { set_shot(f, 0, 1, 30, {0.0, 400.0, 300.0}, {0.0, 0.0, 1000.0}); }, true, "is damaged: player shot 1 flies 0 0 1000 a tick, faster than a shot"},
   {"ShotFarAway", [](std::string& f) { set_shot(f, 7, 4, 30, {0.0, 4e5, 300.0}, {0.0, -30.0, -30.0}); }, true, "is damaged: player shot 8 is at 0 400000 300, out of a shot's reach"},
-  {"HomingShotLockedOnNothing", [](std::string& f) { set_shot(f, 1, 2, 5, {0.0, 400.0, 300.0}, {0.0, 0.0, 100.0}); put_u32(f, shot_at(f, 1, offsetof(Actor, lock_timer)), 64); }, true, "is damaged: player shot 2 is locked on slot 64, not 0 to 63"},
+  {"HomingShotLockedOnNothing", [](std::string& f) { set_shot(f, 1, 2, 5, {0.0, 400.0, 300.0}, {0.0, 0.0, 100.0}); put_u32(f, shot_at(f, 1, ShotTargetAt), 64); }, true, "is damaged: player shot 2 is locked on slot 64, not 0 to 63"},
   {"ShotOfNoKind", [](std::string& f) { set_global(f, "player_shots", 0, 9); }, true, "is damaged: player shot 1 is of type 9, no shot's"},
 };
 // clang-format on

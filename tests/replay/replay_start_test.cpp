@@ -14,12 +14,12 @@
 
 #include "driver/mode.h"
 #include "driver/world.h"
+#include "objects/game_start.h"
 #include "platform/clock.h"
 #include "render/draw_queue.h"
 #include "render/numeric.h"
 #include "render/shapes.h"
 #include "stage/controls.h"
-#include "stage/game_start.h"
 #include "stage/game_state.h"
 #include "stage/schedule.h"
 

@@ -115,8 +115,8 @@ TEST_F(PlayerTest, DashRunsIntoTheDepthLeavesAfterImagesAndReturns) {
   run_player(1);  // dash tick 60
   EXPECT_EQ(player_phase, Active);
   int after_images = 0;
-  for (const Actor& e : effects)
-    if (e.type == EffectAfterImage) {
+  for (const Effect& e : effects)
+    if (e.kind == EffectAfterImage) {
       after_images++;
       EXPECT_EQ(e.look, 16);
       EXPECT_DOUBLE_EQ(e.vel.z, -10.0);
@@ -366,8 +366,8 @@ int shots_fired(int updates, int demo = 0) {
   for (int i = 0; i < updates; i++) {
     run_player(1, demo);
     fired += shots_in_flight();
-    for (Actor& s : player_shots)
-      s.type = ShotFree;
+    for (Shot& s : player_shots)
+      s.kind = ShotFree;
   }
   return fired;
 }

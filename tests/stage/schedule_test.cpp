@@ -11,7 +11,7 @@
 
 #include "capture_stdout.h"
 #include "objects/actors.h"
-#include "stage/game_start.h"
+#include "objects/game_start.h"
 #include "stage/game_state.h"
 #include "stage/schedule.h"
 #include "capture_stdout.h"

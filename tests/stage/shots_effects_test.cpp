@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "objects/actors.h"
+#include "objects/game_start.h"
+#include "objects/shot_flight.h"
 #include "objects/trail_boss.h"
 #include "stage/effects.h"
-#include "stage/game_start.h"
 #include "stage/game_state.h"
+#include "stage/scenery.h"
 #include "stage/shots.h"
 #include "stage_fixture.h"
 
@@ -55,7 +57,7 @@ TEST_F(StartTest, StageChangeKeepsShotsAndPlayerButClearsTheWorld) {
   const Vec3 v = {0, 0, 0};
   spawn_actor(Obstacle, 0, 0, &v, &v, &v);
   add_effect(EffectBurst, 60, &v, &v, &v);
-  player_shots[2].type = ShotStraight;
+  player_shots[2].kind = ShotStraight;
   position_history[77] = {1, 2, 3};
   lock_count = 3;
   lock_cursor = 1;
@@ -65,8 +67,8 @@ TEST_F(StartTest, StageChangeKeepsShotsAndPlayerButClearsTheWorld) {
   player_phase = 0;
   start_stage(4);
   EXPECT_EQ(actors[0].type, 0);
-  EXPECT_EQ(effects[0].type, 0);
-  EXPECT_EQ(player_shots[2].type, ShotStraight);
+  EXPECT_EQ(effects[0].kind, 0);
+  EXPECT_EQ(player_shots[2].kind, ShotStraight);
   EXPECT_DOUBLE_EQ(position_history[77].y, 0.0);
   EXPECT_EQ(lock_count, 0);
   EXPECT_EQ(lock_cursor, 0);
@@ -105,7 +107,7 @@ class ShotsTest : public ::testing::Test {
 TEST_F(ShotsTest, FullListMakesNoShot) {
   for (int i = 0; i < ShotSlots; i++)
     EXPECT_EQ(fire_player_shot(0, 420, 272), i);
-  Actor before[ShotSlots];
+  Shot before[ShotSlots];
   memcpy(before, player_shots, sizeof before);
   EXPECT_EQ(fire_player_shot(0, 420, 272), ShotSlots);
   EXPECT_EQ(memcmp(before, player_shots, sizeof before), 0);
@@ -119,7 +121,7 @@ TEST_F(ShotsTest, ShotsFanOutFromTheCentreAndClimbOnlyWithoutACeiling) {
     player_pos = {c.x, c.y, 240};
     ceiling_level = c.ceiling;
     ASSERT_EQ(fire_player_shot(c.x, c.y + 20, 272), 0);
-    EXPECT_EQ(player_shots[0].type, ShotStraight);
+    EXPECT_EQ(player_shots[0].kind, ShotStraight);
     EXPECT_EQ(player_shots[0].age, 30);
     EXPECT_DOUBLE_EQ(player_shots[0].vel.x, c.vx);
     EXPECT_DOUBLE_EQ(player_shots[0].vel.y, c.vy);
@@ -136,16 +138,21 @@ TEST_F(ShotsTest, LockedTargetsAreHomedInLockOrderThenTheListEmpties) {
   fire_player_shot(0, 420, 272);
   fire_player_shot(0, 420, 272);
   fire_player_shot(0, 420, 272);
-  EXPECT_EQ(player_shots[0].type, ShotHoming);
-  EXPECT_EQ(player_shots[0].lock_timer, 9);
+  EXPECT_EQ(player_shots[0].kind, ShotHoming);
+  EXPECT_EQ(player_shots[0].target, 9);
   EXPECT_EQ(player_shots[0].age, 0);
-  EXPECT_EQ(player_shots[1].type, ShotHoming);
-  EXPECT_EQ(player_shots[1].lock_timer, 5);
-  EXPECT_EQ(player_shots[2].type, ShotStraight);
-  EXPECT_EQ(actors[5].lock_timer, 180);  // held while the shot flies
-  EXPECT_EQ(actors[9].lock_timer, 0);    // a lapsed lock is not renewed
+  EXPECT_EQ(player_shots[1].kind, ShotHoming);
+  EXPECT_EQ(player_shots[1].target, 5);
+  EXPECT_EQ(player_shots[2].kind, ShotStraight);
   EXPECT_EQ(lock_count, 0);
   EXPECT_EQ(lock_cursor, 0);
+  update_player_shots(0);
+  EXPECT_EQ(actors[5].lock_timer, 180);  // held while the shot flies
+  EXPECT_EQ(actors[9].lock_timer, 0);    // a lapsed lock is not renewed
+  EXPECT_EQ(player_shots[0].kind, ShotStraight);  // and its shot flies on straight
+  actors[5].lock_timer = 50;
+  update_player_shots(1);
+  EXPECT_EQ(actors[5].lock_timer, 50);  // renewed once, as it was fired
 }
 
 TEST_F(ShotsTest, HomingShotFliesStraightTenUpdatesThenSteersUntilItsTargetIsGone) {
@@ -160,10 +167,10 @@ TEST_F(ShotsTest, HomingShotFliesStraightTenUpdatesThenSteersUntilItsTargetIsGon
   update_player_shots(11);  // age 11: turns toward the target
   EXPECT_NEAR(player_shots[0].vel.x, 100.0, 1e-9);
   EXPECT_NEAR(player_shots[0].vel.z, 0.0, 1e-9);
-  EXPECT_EQ(player_shots[0].type, ShotHoming);
+  EXPECT_EQ(player_shots[0].kind, ShotHoming);
   actors[5].lock_timer = 0;  // the target is gone
   update_player_shots(12);
-  EXPECT_EQ(player_shots[0].type, ShotStraight);
+  EXPECT_EQ(player_shots[0].kind, ShotStraight);
 }
 
 TEST_F(ShotsTest, StraightShotLivesSixtyTwoUpdatesAndHomingNinetyTwo) {
@@ -175,8 +182,8 @@ TEST_F(ShotsTest, StraightShotLivesSixtyTwoUpdatesAndHomingNinetyTwo) {
   int straight = 0;
   int homing = 0;
   for (int t = 0; t < 200; t++) {
-    straight += player_shots[0].type != ShotFree;
-    homing += player_shots[1].type != ShotFree;
+    straight += player_shots[0].kind != ShotFree;
+    homing += player_shots[1].kind != ShotFree;
     update_player_shots(t);
     if (t == 61) {
       EXPECT_DOUBLE_EQ(player_shots[0].pos.z, 272 + 6200);
@@ -213,13 +220,13 @@ TEST_F(EffectsTest, FallingShellAndBombLandAsBursts) {
     add(c.kind, 70, {10, 100, 2000}, {c.size, c.size, 1});
     for (int step = 1; step <= 6; step++) {
       update_effects();
-      EXPECT_EQ(effects[0].type, c.kind) << "step " << step;
+      EXPECT_EQ(effects[0].kind, c.kind) << "step " << step;
       EXPECT_DOUBLE_EQ(effects[0].pos.y, 100 + 50 * step);
     }
     update_effects();  // y 450: landed
-    EXPECT_EQ(effects[0].type, EffectNone);
-    const Actor& burst = effects[1];
-    EXPECT_EQ(burst.type, EffectBurst);
+    EXPECT_EQ(effects[0].kind, EffectNone);
+    const Effect& burst = effects[1];
+    EXPECT_EQ(burst.kind, EffectBurst);
     EXPECT_EQ(burst.look, c.burst_look);
     EXPECT_DOUBLE_EQ(burst.size.x, c.burst_size);
     EXPECT_DOUBLE_EQ(burst.vel.x, -2.0);
@@ -235,15 +242,15 @@ TEST_F(EffectsTest, ABurstLeftInTheLandingEffectsOwnEntrySurvives) {
   add(EffectShell, 70, {0, 380, 2000}, {30, 30, 1});
   effect_cursor = 0;  // the ring has come round to the shell itself
   update_effects();
-  EXPECT_EQ(effects[0].type, EffectBurst);
+  EXPECT_EQ(effects[0].kind, EffectBurst);
   EXPECT_EQ(effects[0].look, 68);
   EXPECT_EQ(effects[0].age, 0);
   EXPECT_EQ(effect_cursor, 1);
   for (int i = 0; i < 31; i++)
     update_effects();
-  EXPECT_EQ(effects[0].type, EffectBurst);
+  EXPECT_EQ(effects[0].kind, EffectBurst);
   update_effects();  // its step at age 31 is its last
-  EXPECT_EQ(effects[0].type, EffectNone);
+  EXPECT_EQ(effects[0].kind, EffectNone);
 }
 
 TEST_F(EffectsTest, LifetimesByKind) {
@@ -253,7 +260,7 @@ TEST_F(EffectsTest, LifetimesByKind) {
     reset_stage_state();
     add(c.kind, 60, {0, 0, 0}, {8, 8, 1});
     int steps = 0;
-    while (effects[0].type != EffectNone && steps < 1000) {
+    while (effects[0].kind != EffectNone && steps < 1000) {
       update_effects();
       steps++;
     }

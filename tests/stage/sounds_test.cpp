@@ -45,8 +45,8 @@ const SoundCase cases[] = {
      {Shot}},
     {"a shot with the list full",
      [] {
-       for (Actor& s : player_shots)
-         s.type = ShotStraight;
+       for (auto& s : player_shots)
+         s.kind = ShotStraight;
        in_phase(Active, 500, 0, 300);
        held_controls.shot = 1;
        run_player(1);

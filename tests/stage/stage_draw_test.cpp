@@ -12,6 +12,8 @@
 
 #include "gl_capture.h"
 #include "gl_window.h"
+#include "objects/actors.h"
+#include "objects/shot_flight.h"
 #include "render/draw_queue.h"
 #include "render/texture.h"
 #include "stage/captions.h"
@@ -337,10 +339,10 @@ TEST_F(StageDrawTest, ShotsShowTheirOwnSprites) {
 
   // A shot whose target is gone turns straight, keeping its homing picture
   // for the update in which it notices.
-  player_shots[1].type = ShotFree;
+  player_shots[1].kind = ShotFree;
   actors[7].lock_timer = 0;
   update_player_shots(2);
-  EXPECT_EQ(player_shots[0].type, ShotStraight);
+  EXPECT_EQ(player_shots[0].kind, ShotStraight);
   EXPECT_EQ(sprite_codes(), std::set<int>{10});
   update_player_shots(3);
   EXPECT_EQ(sprite_codes(), std::set<int>{11});
@@ -361,7 +363,7 @@ TEST_F(StageDrawTest, BurstShowsThreeFramesAndFadesOut) {
     EXPECT_NEAR(quads[0].a, age < 24 ? 1.0 : (34 - age) * 0.1, 1e-6) << "age " << age;
     EXPECT_NEAR(quads[0].half_w, 40, Tol) << "age " << age;  // square at its height
   }
-  EXPECT_EQ(effects[0].type, EffectNone);
+  EXPECT_EQ(effects[0].kind, EffectNone);
   update_effects();
   EXPECT_TRUE(queue_seen().empty());
 }

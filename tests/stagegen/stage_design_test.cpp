@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "objects/actors.h"
+#include "objects/object_types.h"
 #include "platform/sound_ids.h"
 #include "stage/schedule.h"
 #include "stage_names.h"
@@ -31,7 +32,12 @@ int arriving_type(const SpawnEntry& e) {
   return e.type >= Spawner && e.type <= AimedSpawner ? e.look : e.type;
 }
 
-int is_boss(int type) { return type == Mothership || type == Fortress || type == ArmBoss || type == ChainSpawner; }
+// Whether a row brings a stage's boss: the boss itself, or the boss's own
+// controller that makes it (the chain spawner, whose head is the boss).
+int is_boss(int type) {
+  const ObjectTypeRow* row = object_type_row(type);
+  return (row->flags & StageBoss) != 0 || (row->role == RoleBoss && row->kind == KindController);
+}
 
 }  // namespace
 

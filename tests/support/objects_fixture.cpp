@@ -12,9 +12,8 @@ void ObjectsTest::SetUp() {
 
 Vec3 v3(double x, double y, double z) { return {x, y, z}; }
 
-int place(int type, int look, int age, Vec3 pos) {
-  const Vec3 zero = {0, 0, 0};
-  const int slot = spawn_actor(type, look, age, &pos, &zero, &zero);
+int place(int type, int look, int age, Vec3 pos, Vec3 vel, Vec3 aux) {
+  const int slot = spawn_actor(type, look, age, &pos, &vel, &aux);
   EXPECT_GE(slot, 0) << "no slot for type " << type;
-  return slot;
+  return slot < 0 ? 0 : slot;
 }

@@ -15,5 +15,7 @@ class ObjectsTest : public ::testing::Test {
 };
 
 Vec3 v3(double x, double y, double z);
-// Spawns with zero velocity and aux; fails the test when no slot is free.
-int place(int type, int look, int age, Vec3 pos);
+// spawn_actor at pos, moving by vel, with aux (zero when left out). Fails
+// the test when no slot is free, and then gives slot 0, so that the test
+// reads on within the table.
+int place(int type, int look, int age, Vec3 pos, Vec3 vel = {0, 0, 0}, Vec3 aux = {0, 0, 0});

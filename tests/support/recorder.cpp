@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "seams.h"
+
 std::vector<SoundCall> sounds_played;
 std::vector<EffectCall> effects_added;
 std::vector<QueuedDraw> draws_queued;
@@ -17,33 +19,29 @@ static void log_call(const std::string& call) {
   calls_in_order.push_back(call_note != nullptr ? call + call_note() : call);
 }
 
-// The wrapped functions, by their linker names.
+// The caught functions and the game's own (seams.h).
 extern "C" {
-int wrap_play_sound(int id) __asm__("__wrap__Z10play_soundi");
-void wrap_play_sound_or_cut(int id, int channel) __asm__("__wrap__Z17play_sound_or_cutii");
-void wrap_add_effect(int kind, int look, const Vec3* pos, const Vec3* vel, const Vec3* size) __asm__(
-    "__wrap__Z10add_effectiiPK4Vec3S1_S1_");
-void wrap_queue_draw(double x, double y, double z, double sx, double sy, double angle, const Rgba* tint,
-                     int picture, int kind) __asm__("__wrap__Z10queue_drawddddddPK4Rgbaii");
-int wrap_draw_shadow(double x, double y, double z, double sx, double sy) __asm__(
-    "__wrap__Z11draw_shadowddddd");
-int wrap_draw_line(const Vec3* from, const Vec3* to, const Rgba* colour) __asm__(
-    "__wrap__Z9draw_linePK4Vec3S1_PK4Rgba");
-void wrap_music_command(int code) __asm__("__wrap__Z13music_commandi");
-void wrap_load_music(const char* path) __asm__("__wrap__Z10load_musicPKc");
+int wrap_play_sound(int id) SEAM_WRAP(play_sound);
+void wrap_play_sound_or_cut(int id, int channel) SEAM_WRAP(play_sound_or_cut);
+void wrap_add_effect(int kind, int look, const Vec3* pos, const Vec3* vel, const Vec3* size)
+    SEAM_WRAP(add_effect);
+void wrap_queue_draw(double x, double y, double z, double sx, double sy, double angle,
+                     const Rgba* tint, int picture, int kind) SEAM_WRAP(queue_draw);
+int wrap_draw_shadow(double x, double y, double z, double sx, double sy) SEAM_WRAP(draw_shadow);
+int wrap_draw_line(const Vec3* from, const Vec3* to, const Rgba* colour) SEAM_WRAP(draw_line);
+void wrap_music_command(int code) SEAM_WRAP(music_command);
+void wrap_load_music(const char* path) SEAM_WRAP(load_music);
 
-int real_play_sound(int id) __asm__("__real__Z10play_soundi");
-void real_play_sound_or_cut(int id, int channel) __asm__("__real__Z17play_sound_or_cutii");
-void real_add_effect(int kind, int look, const Vec3* pos, const Vec3* vel, const Vec3* size) __asm__(
-    "__real__Z10add_effectiiPK4Vec3S1_S1_");
-void real_queue_draw(double x, double y, double z, double sx, double sy, double angle, const Rgba* tint,
-                     int picture, int kind) __asm__("__real__Z10queue_drawddddddPK4Rgbaii");
-int real_draw_shadow(double x, double y, double z, double sx, double sy) __asm__(
-    "__real__Z11draw_shadowddddd");
-int real_draw_line(const Vec3* from, const Vec3* to, const Rgba* colour) __asm__(
-    "__real__Z9draw_linePK4Vec3S1_PK4Rgba");
-void real_music_command(int code) __asm__("__real__Z13music_commandi");
-void real_load_music(const char* path) __asm__("__real__Z10load_musicPKc");
+int real_play_sound(int id) SEAM_REAL(play_sound);
+void real_play_sound_or_cut(int id, int channel) SEAM_REAL(play_sound_or_cut);
+void real_add_effect(int kind, int look, const Vec3* pos, const Vec3* vel, const Vec3* size)
+    SEAM_REAL(add_effect);
+void real_queue_draw(double x, double y, double z, double sx, double sy, double angle,
+                     const Rgba* tint, int picture, int kind) SEAM_REAL(queue_draw);
+int real_draw_shadow(double x, double y, double z, double sx, double sy) SEAM_REAL(draw_shadow);
+int real_draw_line(const Vec3* from, const Vec3* to, const Rgba* colour) SEAM_REAL(draw_line);
+void real_music_command(int code) SEAM_REAL(music_command);
+void real_load_music(const char* path) SEAM_REAL(load_music);
 }
 
 int wrap_play_sound(int id) {

@@ -1,7 +1,7 @@
 #include "stage_fixture.h"
 
 #include "objects/actors.h"
-#include "stage/game_start.h"
+#include "objects/game_start.h"
 #include "stage/game_state.h"
 #include "stage/player.h"
 #include "stage/shots.h"
@@ -25,7 +25,7 @@ void run_player(int count, int demo) {
 
 int shots_in_flight() {
   int n = 0;
-  for (const Actor& s : player_shots)
-    n += s.type != ShotFree;
+  for (const Shot& s : player_shots)
+    n += s.kind != ShotFree;
   return n;
 }

@@ -24,11 +24,6 @@ void set_up_boss_world() {
   build_sine_tables();
 }
 
-void set_up_boss_drawing_world() {
-  reset_world();
-  build_sine_tables();
-}
-
 void set_up_object_drawing_world() {
   reset_world();
   build_shape_tables();

@@ -7,10 +7,9 @@
 
 // Objects tests (ObjectsTest): the sine tables, the road moving at 32.
 void set_up_objects_world();
-// Boss tests (BossWorld): the sine tables.
+// Boss tests (BossWorld) and what OpenGL receives from a boss (BossGlTest):
+// the sine tables.
 void set_up_boss_world();
-// What OpenGL receives from a boss (BossGlTest): the sine tables.
-void set_up_boss_drawing_world();
 // What OpenGL receives from the objects (ObjectDrawingTest): the shape and
 // sine tables, round shapes at detail 4, an empty texture table.
 void set_up_object_drawing_world();

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,15 +27,16 @@
 #include "driver/world.h"
 #include "frontend/attract.h"
 #include "objects/actors.h"
+#include "objects/game_start.h"
 #include "platform/sound.h"
 #include "render/draw_queue.h"
 #include "render/numeric.h"
 #include "render/shapes.h"
 #include "stage/controls.h"
 #include "stage/effects.h"
-#include "stage/game_start.h"
 #include "stage/game_state.h"
 #include "stage/shots.h"
+#include "seams.h"
 #include "temp_dir.h"
 
 namespace {
@@ -64,7 +66,7 @@ void fold_rgba(const Rgba* c) {
   fold_double(c->a);
 }
 
-// Field by field: the padding inside an Actor is no part of the game.
+// Field by field: the padding inside a record is no part of the game.
 void fold_actor(const Actor& a) {
   for (int v : {a.type, a.look, a.age, a.phase, a.link, a.hp, a.lock_timer, a.param1, a.interval,
                 a.lifetime, a.traits})
@@ -72,32 +74,40 @@ void fold_actor(const Actor& a) {
   for (const Vec3* v : {&a.pos, &a.vel, &a.aux, &a.size})
     fold_vec(*v);
 }
+void fold_shot(const Shot& s) {
+  for (int v : {s.kind, s.age, s.target})
+    fold_int(v);
+  fold_vec(s.pos);
+  fold_vec(s.vel);
+}
+void fold_effect(const Effect& e) {
+  for (int v : {e.kind, e.look, e.age})
+    fold_int(v);
+  for (const Vec3* v : {&e.pos, &e.vel, &e.size})
+    fold_vec(*v);
+}
 
 }  // namespace
 
 // The calls a tick makes, folded in as they happen.
 extern "C" {
-void real_queue_draw(double, double, double, double, double, double, const Rgba*, int, int) __asm__(
-    "__real__Z10queue_drawddddddPK4Rgbaii");
+void real_queue_draw(double, double, double, double, double, double, const Rgba*, int, int)
+    SEAM_REAL(queue_draw);
 void wrap_queue_draw(double x, double y, double z, double sx, double sy, double angle,
-                     const Rgba* tint, int picture, int kind) __asm__(
-    "__wrap__Z10queue_drawddddddPK4Rgbaii");
+                     const Rgba* tint, int picture, int kind) SEAM_WRAP(queue_draw);
 int wrap_draw_quad(double x, double y, double z, double sx, double sy, double angle,
-                   const Rgba* tint, unsigned int texture) __asm__(
-    "__wrap__Z9draw_quadddddddPK4Rgbaj");
+                   const Rgba* tint, unsigned int texture) SEAM_WRAP(draw_quad);
 int wrap_draw_quad_in_run(double x, double y, double z, double sx, double sy, double angle,
-                          const Rgba* tint, unsigned int texture) __asm__(
-    "__wrap__Z16draw_quad_in_runddddddPK4Rgbaj");
+                          const Rgba* tint, unsigned int texture) SEAM_WRAP(draw_quad_in_run);
 int wrap_draw_model(double x, double y, double z, double sx, double sy, double angle,
-                    const Rgba* tint, int model) __asm__("__wrap__Z10draw_modelddddddPK4Rgbai");
-int wrap_draw_shadow(double x, double y, double z, double sx, double sy) __asm__(
-    "__wrap__Z11draw_shadowddddd");
-int wrap_play_sound(int id) __asm__("__wrap__Z10play_soundi");
-void wrap_play_sound_or_cut(int id, int channel) __asm__("__wrap__Z17play_sound_or_cutii");
-void wrap_music_command(int code) __asm__("__wrap__Z13music_commandi");
-void wrap_load_music(const char* path) __asm__("__wrap__Z10load_musicPKc");
-int real_random_signed() __asm__("__real__Z13random_signedv");
-int wrap_random_signed() __asm__("__wrap__Z13random_signedv");
+                    const Rgba* tint, int model) SEAM_WRAP(draw_model);
+int wrap_draw_shadow(double x, double y, double z, double sx, double sy) SEAM_WRAP(draw_shadow);
+int wrap_play_sound(int id) SEAM_WRAP(play_sound);
+void wrap_play_sound_or_cut(int id, int channel) SEAM_WRAP(play_sound_or_cut);
+void wrap_music_command(int code) SEAM_WRAP(music_command);
+void wrap_load_music(const char* path) SEAM_WRAP(load_music);
+int real_random_signed() SEAM_REAL(random_signed);
+int wrap_random_signed() SEAM_WRAP(random_signed);
 }
 
 namespace {
@@ -223,10 +233,10 @@ std::string trace_tick(int tick, int result) {
   fold_vec(player_pos);
   for (const Actor& a : actors)
     fold_actor(a);
-  for (const Actor& s : player_shots)
-    fold_actor(s);
-  for (const Actor& e : effects)
-    fold_actor(e);
+  for (const Shot& s : player_shots)
+    fold_shot(s);
+  for (const Effect& e : effects)
+    fold_effect(e);
   fold(lost_spawns, sizeof lost_spawns);
   char line[160];
   snprintf(line, sizeof line,
@@ -326,8 +336,8 @@ TEST(WorldSnapshot, AGameStartedFromTheAttractPlaysAgainFromItsSnapshot) {
   const Game g = {0, weaving_bot, 1500, 0};
   start(g);
   int shots = 0;
-  for (const Actor& s : player_shots)
-    shots += s.type != ShotFree;
+  for (const Shot& s : player_shots)
+    shots += s.kind != ShotFree;
   ASSERT_GT(shots, 0) << "the demonstration left no shots in flight";
   ASSERT_NE(effect_cursor, 0);
 
@@ -340,6 +350,23 @@ TEST(WorldSnapshot, AGameStartedFromTheAttractPlaysAgainFromItsSnapshot) {
   EXPECT_EQ(first_difference(first, again), "");
 }
 
+// The symbol table of the game's libraries, a line each, as objdump -t lists
+// it (with more options); false when objdump failed.
+bool read_game_symbols(const char* options, std::vector<std::string>* lines) {
+  const std::string command = std::string(OBJDUMP) + " -t " + options + " " + GAME_LIBRARIES;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr)
+    return false;
+  char line[1024];
+  while (fgets(line, sizeof line, pipe) != nullptr) {
+    std::string text(line);
+    if (!text.empty() && text.back() == '\n')
+      text.pop_back();
+    lines->push_back(text);
+  }
+  return pclose(pipe) == 0 && !lines->empty();
+}
+
 // Every global the game's libraries can write (their .data and .bss
 // symbols, as the object files list them) is named once, either in the
 // world or among the globals the reset leaves alone.
@@ -350,16 +377,11 @@ TEST_F(WorldReset, EveryWritableGlobalIsInTheWorldOrKeptOnPurpose) {
   for (int i = 0; kept_global_name(i) != nullptr; i++)
     EXPECT_TRUE(listed.insert(kept_global_name(i)).second) << kept_global_name(i);
 
-  const std::string command = std::string(OBJDUMP) + " -t -C " + GAME_LIBRARIES;
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
+  std::vector<std::string> symbols;
+  ASSERT_TRUE(read_game_symbols("-C", &symbols));
   std::set<std::string> found;
-  char line[1024];
-  while (fgets(line, sizeof line, pipe) != nullptr) {
+  for (const std::string& text : symbols) {
     // "0000000000000000 g     O .bss\t0000000000000004 score"
-    std::string text(line);
-    if (!text.empty() && text.back() == '\n')
-      text.pop_back();
     const size_t tab = text.find('\t');
     if (tab == std::string::npos || tab < 25 || text[23] != 'O')
       continue;
@@ -377,8 +399,7 @@ TEST_F(WorldReset, EveryWritableGlobalIsInTheWorldOrKeptOnPurpose) {
       name = name.substr(anonymous.size());
     found.insert(name);
   }
-  ASSERT_EQ(pclose(pipe), 0) << command;
-  ASSERT_FALSE(found.empty()) << command;
+  ASSERT_FALSE(found.empty());
   for (const std::string& name : found)
     EXPECT_EQ(listed.count(name), 1u)
         << name << " is a global of the game: add it to the world in src/driver/world.cpp, or to "
@@ -386,6 +407,36 @@ TEST_F(WorldReset, EveryWritableGlobalIsInTheWorldOrKeptOnPurpose) {
   for (const std::string& name : listed)
     EXPECT_EQ(found.count(name), 1u)
         << name << " is listed in src/driver/world.cpp but is no global";
+}
+
+// Every seam a test may catch at the link (support/seams.h) is a function
+// the game library defines under that name: one renamed or given other
+// arguments would leave its catchers catching nothing.
+TEST(Seams, EachIsAFunctionOfTheGameLibrary) {
+  std::set<std::string> seams;
+  std::ifstream header(std::string(BRAXEL_SOURCE_DIR) + "/tests/support/seams.h");
+  std::string text;
+  while (std::getline(header, text)) {
+    const std::string define = "#define SEAM_";
+    const size_t quote = text.find('"');
+    // The macros that use the names take an argument: "#define SEAM_WRAP(name) ...".
+    if (text.compare(0, define.size(), define) == 0 && quote != std::string::npos &&
+        text.find('(') == std::string::npos)
+      seams.insert(text.substr(quote + 1, text.rfind('"') - quote - 1));
+  }
+  ASSERT_GE(seams.size(), 10u);
+
+  std::vector<std::string> symbols;
+  ASSERT_TRUE(read_game_symbols("", &symbols));
+  std::set<std::string> functions;
+  for (const std::string& entry : symbols) {
+    // "0000000000000000 g     F .text\t000000000000009c _Z10add_effectiiPK4Vec3S1_S1_"
+    const size_t tab = entry.find('\t');
+    if (tab != std::string::npos && tab >= 25 && entry[17] == 'g' && entry[23] == 'F')
+      functions.insert(entry.substr(entry.find(' ', tab + 1) + 1));
+  }
+  for (const std::string& seam : seams)
+    EXPECT_EQ(functions.count(seam), 1u) << seam << " is no function of the game library";
 }
 
 }  // namespace

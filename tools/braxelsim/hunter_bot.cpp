@@ -154,8 +154,8 @@ int pickup_goal(Vec3* goal) {
 
 int free_shots() {
   int n = 0;
-  for (const Actor& s : player_shots)
-    n += s.type == ShotFree;
+  for (const Shot& s : player_shots)
+    n += s.kind == ShotFree;
   return n;
 }
 

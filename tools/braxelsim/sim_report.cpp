@@ -2,13 +2,31 @@
 
 #include <cstring>
 
-const int boss_types[BossTypes] = {Mothership, Fortress, ArmBoss, ChainHead};
+namespace {
+
+// The flags column of the type list, by type.
+#define BRAXEL_TYPE_FLAGS(number, name, kind, shape, reaction, hp, size, age, step, destruction, role, \
+                          look, flags)                                                               \
+  (flags),
+constexpr int type_flags[LastObjectType + 1] = {0, BRAXEL_OBJECT_TYPES(BRAXEL_TYPE_FLAGS)};
+#undef BRAXEL_TYPE_FLAGS
+
+// The n-th stage boss in type order; 0 past the last.
+constexpr int nth_boss(int n) {
+  for (int t = 1; t <= LastObjectType; t++)
+    if ((type_flags[t] & StageBoss) != 0 && n-- == 0)
+      return t;
+  return 0;
+}
+static_assert(nth_boss(BossTypes - 1) != 0 && nth_boss(BossTypes) == 0,
+              "BossTypes counts the stage bosses of the type list");
+
+}  // namespace
+
+const int boss_types[BossTypes] = {nth_boss(0), nth_boss(1), nth_boss(2), nth_boss(3)};
 
 int is_boss_type(int type) {
-  for (int t : boss_types)
-    if (t == type)
-      return 1;
-  return 0;
+  return type >= 1 && type <= LastObjectType && (type_flags[type] & StageBoss) != 0;
 }
 
 static const char* const bot_names[BotPerson + 1] = {"never", "hunter", "demo", "replay", "person"};

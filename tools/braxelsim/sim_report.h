@@ -19,9 +19,10 @@ enum StageEnding {
   EndedUnknown = 5       // the stage changed, but no cue was seen to do it
 };
 
-// The boss types; each ends the stage when destroyed (directly, or through
-// the wreck it leaves). Their parts, the trail boss (which cannot be shot)
-// and the chain's spawner are not counted.
+// The boss types, the type list's stage bosses (StageBoss) in type order;
+// each ends the stage when destroyed (directly, or through the wreck it
+// leaves). Their parts, the trail boss (which cannot be shot) and the
+// chain's spawner are not counted.
 const int BossTypes = 4;
 extern const int boss_types[BossTypes];
 int is_boss_type(int type);

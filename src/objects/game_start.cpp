@@ -1,4 +1,4 @@
-#include "stage/game_start.h"
+#include "objects/game_start.h"
 
 #include "objects/actors.h"
 #include "objects/trail_boss.h"
@@ -47,11 +47,9 @@ int clear_stage_actors() {
   rewind_schedule();
   for (Actor& a : actors)
     a.type = 0;
-  for (Actor& e : effects)
-    e.type = EffectNone;
+  for (Effect& e : effects)
+    e.kind = EffectNone;
   for (Vec3& p : position_history)
     p = {0.0, 0.0, 0.0};
   return 0;
 }
-
-void set_fade(int percent) { fade_level = percent >= 100 ? 1.0 : percent * 0.01; }
