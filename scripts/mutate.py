@@ -322,6 +322,11 @@ def same_bytes(a, b):
         return fa.read() == fb.read()
 
 
+# Files that change neither the build nor what a test sees: the tool itself,
+# its list of equivalent mutants and its results.
+UNTESTED = (os.path.join('scripts', 'mutate'), os.path.join('tests', 'mutate', 'first-run'))
+
+
 def tree_digest(tree):
     """A digest of every file of the copy: the coverage of the tests is taken
     again whenever a source or a test changed."""
@@ -330,7 +335,10 @@ def tree_digest(tree):
         dirnames.sort()
         for fn in sorted(filenames):
             path = os.path.join(dirpath, fn)
-            digest.update(os.path.relpath(path, tree).encode())
+            rel = os.path.relpath(path, tree)
+            if rel.startswith(UNTESTED):
+                continue
+            digest.update(rel.encode())
             with open(path, 'rb') as f:
                 digest.update(hashlib.sha1(f.read()).digest())
     return digest.hexdigest()
@@ -547,12 +555,14 @@ class Runner:
         counts = os.path.join(self.args.work, 'counts')
         shutil.rmtree(counts, ignore_errors=True)
         cover = {}
+        self.gather_counts(None)
         for program, tests in sorted(groups.items()):
             folder = os.path.join(counts, program.replace(os.sep, '_') or 'other')
             status, failing = self.ctest(tests, stop=False, counts=folder)
             if status == 'timeout':
                 sys.exit('mutate: the unmutated tests of %s did not end in time' % (program or 'the suite'))
             failed += failing
+            self.gather_counts(folder)
             if counted and program:
                 self.read_counts(folder, program, cover)
         self.cover = cover if counted else None
@@ -561,6 +571,20 @@ class Runner:
     def counts_built(self):
         """True when the build writes coverage counts (.gcno beside the objects)."""
         return any(os.path.exists(o[:-2] + '.gcno') for objs in self.objects.values() for o in objs)
+
+    def gather_counts(self, folder):
+        """Moves the counts written beside the objects into folder (None:
+        deletes them): a program that a test starts with an environment of
+        its own (the installed game) writes there, not under GCOV_PREFIX."""
+        for dirpath, _, filenames in os.walk(self.build):
+            for fn in filenames:
+                if fn.endswith('.gcda'):
+                    path = os.path.join(dirpath, fn)
+                    if folder:
+                        os.makedirs(folder + dirpath, exist_ok=True)
+                        shutil.move(path, folder + path)
+                    else:
+                        os.remove(path)
 
     def read_counts(self, folder, program, cover):
         """Adds to cover what program's tests ran: for each source file of
@@ -625,6 +649,25 @@ class Runner:
         if str(line) in entry['lines']:
             return set(entry['lines'][str(line)])
         return set(entry['linked'])
+
+    def targets_for(self, reach):
+        """What to build before the tests of the programs in reach: every
+        target but the test programs out of reach (None: all)."""
+        if reach is None:
+            return None
+        if 'all' not in self.targets:
+            code, out = self.run(['cmake', '--build', self.build, '--target', 'help'])
+            meta = {'all', 'clean', 'depend', 'edit_cache', 'rebuild_cache', 'test', 'package',
+                    'package_source', 'list_install_components'}
+            self.targets['all'] = [n for n in re.findall(r'^\.\.\. (\S+)', out, re.M)
+                                   if n not in meta and not n.startswith('install')
+                                   and not n.endswith(('.o', '.i', '.s'))] if code == 0 else []
+        names = self.targets['all']
+        tests = {os.path.basename(t['program']) for t in self.tests
+                 if t['program'].startswith('tests' + os.sep) and t['program'] not in reach}
+        if not names or not tests.issubset(names):
+            return None
+        return [n for n in names if n not in tests]
 
     # -- Object files put back after a mutant, so that they are not compiled again.
 
@@ -691,7 +734,7 @@ class Runner:
             status, first = self.verdict(room)
             if status != 'pass':
                 return 'killed', 'room: ' + (first or status)
-        ok, _ = self.build_targets(None)
+        ok, _ = self.build_targets(self.targets_for(reach))
         if not ok:
             return 'not built', ''
         if reach is not None and folder_digest(os.path.join(self.build, 'generated')) != self.generated:
