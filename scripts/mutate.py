@@ -162,7 +162,13 @@ def line_mutants(line, code):
             if value + delta < 0:
                 continue
             new = hex(value + delta) if hexa else str(value + delta)
-            put('literal', m.start(), m.start(), m.end(), new)
+            # One more in the size of an array being declared changes
+            # nothing anyone can see, but for a few bytes of memory: made,
+            # but left out of every sample. (One less is kept: a buffer
+            # filled up to its sizeof cuts its text one character short.)
+            size = (delta == 1 and declaration and code[:m.start()].rstrip().endswith('[')
+                    and code[m.end():].lstrip().startswith(']'))
+            put('size' if size else 'literal', m.start(), m.start(), m.end(), new)
     if not declaration:
         for m in INDEX.finditer(code):
             inner = m.group(1)
@@ -863,7 +869,7 @@ def main():
         mutants += file_mutants(os.path.join(args.source, rel), rel, wanted.get(rel) if wanted else None)
     total = len(mutants)
     random.Random(args.seed).shuffle(mutants)
-    mutants = [m for m in mutants if (m['file'], m['mutated'].strip()) not in equivalents]
+    mutants = [m for m in mutants if (m['file'], m['mutated'].strip()) not in equivalents and m['rule'] != 'size']
     if args.max:
         mutants = mutants[:args.max]
 

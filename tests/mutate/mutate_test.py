@@ -95,5 +95,27 @@ class MutateFixtureTest(unittest.TestCase):
             self.assertTrue(line.startswith(FILE + ':8 '), line)
 
 
+class RulesTest(unittest.TestCase):
+    """The mutants of single lines: (line, {mutated line: rule}) must all be
+    made; an array's size one larger is made as 'size', which no sample takes."""
+    CASES = [
+        ('  if (sum > 100)', {'  if (sum >= 100)': 'relational', '  if (!(sum > 100))': 'negate',
+                              '  if (sum > 101)': 'literal'}),
+        ('  char text[16];', {'  char text[15];': 'literal', '  char text[17];': 'size'}),
+        ('  out[i] = a && b;', {'  out[i + 1] = a && b;': 'index', '  out[i] = a || b;': 'logical'}),
+        ('  return "a < b";', {'  return 0;': 'return'}),  # never inside a string
+    ]
+
+    def test_each_line_gives_its_mutants(self):
+        sys.path.insert(0, os.path.dirname(TOOL))
+        import mutate
+        for line, wanted in self.CASES:
+            made = {mutated: rule for rule, _, mutated in mutate.line_mutants(line, mutate.code_lines(line)[0])}
+            for mutated, rule in wanted.items():
+                self.assertEqual(made.get(mutated), rule, (line, mutated, made))
+            if '"' in line:
+                self.assertEqual(list(made), ['  return 0;'])
+
+
 if __name__ == '__main__':
     unittest.main()

@@ -127,6 +127,26 @@ TEST_F(StageData, OddValuesSurviveTheRoundTrip) {
   EXPECT_TRUE(encoded(back) == bytes);
 }
 
+TEST_F(StageData, DumpGivesBackTheWordsOfTheSource) {
+  // Records written as the reverse tool lays them out come back unchanged:
+  // types, looks, cues and parameters by their words, not their numbers.
+  const std::string records =
+      "10     MusicCue        look=TrackBreakingNow pos=0,0,1000\n"
+      "100    SoundCue        look=SndFanfare\n"
+      "220    MusicCommandCue look=MusicPlay pos=0,0,1000 param1=100\n"
+      "290    Spawner         look=Swooper start_age=1 pos=2500,400,2400 vel=-10,-1.5,20\n"
+      "                        aux=-1000,240,2400 param1=MantaDown interval=16 lifetime=48\n"
+      "340    Hoverer         look=RotorBug start_age=1 pos=-500,120,4800 vel=0,2,0\n";
+  ASSERT_TRUE(write_file_bytes("mine.stg", "stage 3\n\n" + records));
+  Diagnostics diag;
+  std::vector<SourceStage> stages;
+  static ScheduleTable table;
+  std::memset(&table, 0, sizeof table);
+  ASSERT_TRUE(compile_sources({"mine.stg"}, 1, table, &stages, &diag)) << (diag.errors.empty() ? "" : diag.errors[0]);
+  const std::string text = stage_source_text(3, table[3], ScheduleEntries);
+  EXPECT_EQ(text.substr(text.find("\n\n") + 2), records);
+}
+
 TEST_F(StageData, ProgramsRoundTripAFileAndRefuseABrokenSource) {
   static ScheduleTable table;
   const std::string bytes = compile_shipped(table);
@@ -184,14 +204,20 @@ TEST_F(StageData, TimelinePictureMarksTheBossAndTheEnd) {
   }
   EXPECT_GT(red, 100);
   EXPECT_GE(black_columns, 2);
-  // The heading, "Stage 0 ..." in dark letters above the plot's left end.
-  int heading_ink = 0;
-  for (int y = 10; y < 40; y++)
-    for (int x = 90; x < 400; x++) {
-      const uint32_t px = *(const uint32_t*)(data + y * stride + 4 * x);
-      if (((px >> 16) & 255) < 80 && ((px >> 8) & 255) < 80 && (px & 255) < 80) heading_ink++;
-    }
-  EXPECT_GT(heading_ink, 200) << "no heading";
+  // Dark letters: the heading, "Stage 0 ..." above the plot's left end; the
+  // tick and time of the fallback end under the axis, beyond the "//" break
+  // at the right edge (stage 0 ends by its cue long after the action).
+  const auto dark_ink = [&](int x0, int x1, int y0, int y1) {
+    int ink = 0;
+    for (int y = y0; y < y1; y++)
+      for (int x = x0; x < x1; x++) {
+        const uint32_t px = *(const uint32_t*)(data + y * stride + 4 * x);
+        if (((px >> 16) & 255) < 80 && ((px >> 8) & 255) < 80 && (px & 255) < 80) ink++;
+      }
+    return ink;
+  };
+  EXPECT_GT(dark_ink(90, 400, 10, 40), 200) << "no heading";
+  EXPECT_GT(dark_ink(w - 60, w, 496, 530), 30) << "no tick under the fallback end";
   cairo_surface_destroy(s);
   release_timeline_fonts();
 }
