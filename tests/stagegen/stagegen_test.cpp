@@ -204,9 +204,10 @@ TEST_F(StageData, TimelinePictureMarksTheBossAndTheEnd) {
   }
   EXPECT_GT(red, 100);
   EXPECT_GE(black_columns, 2);
-  // Dark letters: the heading, "Stage 0 ..." above the plot's left end; the
-  // tick and time of the fallback end under the axis, beyond the "//" break
-  // at the right edge (stage 0 ends by its cue long after the action).
+  // Dark letters: the heading, "Stage 0 ..." above the plot's left end;
+  // under the plot, a row of ticks (y 498 to 510) above a row of times, both
+  // at the left and for the fallback end at the right edge, beyond the "//"
+  // break (stage 0 ends by its cue long after the action).
   const auto dark_ink = [&](int x0, int x1, int y0, int y1) {
     int ink = 0;
     for (int y = y0; y < y1; y++)
@@ -217,7 +218,13 @@ TEST_F(StageData, TimelinePictureMarksTheBossAndTheEnd) {
     return ink;
   };
   EXPECT_GT(dark_ink(90, 400, 10, 40), 200) << "no heading";
-  EXPECT_GT(dark_ink(w - 60, w, 496, 530), 30) << "no tick under the fallback end";
+  const struct {
+    int x0, x1, y0;
+    const char* what;
+  } rows[] = {{60, 700, 498, "ticks under the axis"}, {60, 700, 512, "times under the axis"},
+              {w - 60, w, 498, "tick of the fallback end"}, {w - 60, w, 512, "time of the fallback end"}};
+  for (const auto& r : rows)
+    EXPECT_GT(dark_ink(r.x0, r.x1, r.y0, r.y0 + 12), 12) << "no " << r.what;
   cairo_surface_destroy(s);
   release_timeline_fonts();
 }
