@@ -8,11 +8,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "stage_compile.h"
 #include "stage_data.h"
+#include "stage_names.h"
 #include "stage_source.h"
 #include "stage/schedule.h"
 #include "temp_dir.h"
@@ -51,6 +54,34 @@ std::string dump_text(const ScheduleTable& table) {
 }
 
 int run(const std::string& command) { return std::system(command.c_str()); }
+
+// The rows of every table of a page of docs/ whose header line starts with
+// head, each as its cells, trimmed.
+std::vector<std::vector<std::string>> doc_table_rows(const std::string& page, const std::string& head) {
+  std::ifstream in(std::string(BRAXEL_SOURCE_DIR) + "/docs/" + page);
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  bool in_table = false;
+  while (std::getline(in, line)) {
+    if (line.rfind(head, 0) == 0) {
+      in_table = true;
+    } else if (line.empty() || line[0] != '|') {
+      in_table = false;
+    } else if (in_table && line.rfind("|---", 0) != 0) {
+      std::vector<std::string> cells;
+      std::stringstream cut(line.substr(1));
+      std::string cell;
+      while (std::getline(cut, cell, '|')) {
+        const size_t a = cell.find_first_not_of(' ');
+        cells.push_back(a == std::string::npos ? "" : cell.substr(a, cell.find_last_not_of(' ') - a + 1));
+      }
+      rows.push_back(cells);
+    }
+  }
+  return rows;
+}
+
+bool whole_number(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
 
 }  // namespace
 
@@ -145,6 +176,35 @@ TEST_F(StageData, DumpGivesBackTheWordsOfTheSource) {
   ASSERT_TRUE(compile_sources({"mine.stg"}, 1, table, &stages, &diag)) << (diag.errors.empty() ? "" : diag.errors[0]);
   const std::string text = stage_source_text(3, table[3], ScheduleEntries);
   EXPECT_EQ(text.substr(text.find("\n\n") + 2), records);
+}
+
+// docs/slot-map.md: each single slot with a picture has a name of its own in
+// the sources (the ranges are panoramas, which a stage names by number), and
+// its roster names each object type by its number.
+TEST(StageNames, EachSlotAndTypeOfTheSlotMapHasOneNameThatCompilesBackToIt) {
+  int slots = 0, types = 0;
+  for (const auto& row : doc_table_rows("slot-map.md", "| Slot | Picture |")) {
+    if (!whole_number(row[0]) || row[1] == "free")
+      continue;
+    const int slot = std::stoi(row[0]);
+    const char* name = name_of_value(DomainSlot, slot);
+    ASSERT_NE(name, nullptr) << "slot " << slot;
+    int back = -1;
+    EXPECT_TRUE(value_of_name(DomainSlot, name, &back) && back == slot) << name << " is " << back;
+    slots++;
+  }
+  for (const auto& row : doc_table_rows("slot-map.md", "| Type | Name |")) {
+    if (!whole_number(row[0]))
+      continue;
+    const int type = std::stoi(row[0]);
+    int value = -1;
+    EXPECT_TRUE(value_of_name(DomainType, row[1].c_str(), &value) && value == type) << row[1] << " is " << value;
+    const char* name = name_of_value(DomainType, type);
+    EXPECT_EQ(name ? name : "", row[1]);
+    types++;
+  }
+  EXPECT_GT(slots, 60);
+  EXPECT_GT(types, 20);
 }
 
 TEST_F(StageData, ProgramsRoundTripAFileAndRefuseABrokenSource) {
