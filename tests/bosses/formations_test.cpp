@@ -28,6 +28,13 @@ class FormationTest : public BossWorld {
     }
     return ages;
   }
+  // A free slot keeps the link its last occupant had: every free slot gets
+  // one that is not the leader's, which a member launched by it must lose.
+  void stale_links(int leader) {
+    for (Actor& a : actors)
+      if (a.type == 0)
+        a.link = leader + 1;
+  }
 };
 
 struct LaunchCase {
@@ -44,6 +51,7 @@ TEST_F(FormationTest, MothershipLaunchesSatellitesInItsFirstHalfOfEach512Ticks) 
     SetUp();
     level = c.level;
     const int ship = spawn(Mothership, 93, 0, {0, 200, 3000});
+    stale_links(ship);
     EXPECT_EQ(ages_of_new(ship, Satellite, 600), c.satellites)
         << "level " << c.level;
     for (const Actor& a : actors) {
@@ -161,10 +169,7 @@ TEST_F(FormationTest, FortressPhasesBombsAndTetheredFigures) {
   const PhaseAt phases[] = {{0, 1},   {127, 1},  {128, 2},  {255, 2},  {256, 3},
                             {511, 3}, {512, 4},  {1023, 4}, {1024, 1}, {1152, 2}};
   const int fort = spawn(Fortress, 98, 0, {0, 200, 5000}, {3, 1, 0});
-  // A free slot keeps the link its last occupant had.
-  for (Actor& a : actors)
-    if (a.type == 0)
-      a.link = fort + 1;
+  stale_links(fort);
   std::vector<int> phase_after(1200);
   std::vector<int> bombs;
   std::vector<int> figures;
