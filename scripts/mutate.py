@@ -22,6 +22,7 @@ scripts/mutate-equivalent.txt, one a line: FILE | MUTATED LINE | REASON.
 """
 
 import argparse
+import hashlib
 import json
 import os
 import random
@@ -30,6 +31,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 SCRIPT_DIR = os.path.dirname(os.path.abspath(__file__))
@@ -160,7 +162,13 @@ def line_mutants(line, code):
             if value + delta < 0:
                 continue
             new = hex(value + delta) if hexa else str(value + delta)
-            put('literal', m.start(), m.start(), m.end(), new)
+            # One more in the size of an array being declared changes
+            # nothing anyone can see, but for a few bytes of memory: made,
+            # but left out of every sample. (One less is kept: a buffer
+            # filled up to its sizeof cuts its text one character short.)
+            size = (delta == 1 and declaration and code[:m.start()].rstrip().endswith('[')
+                    and code[m.end():].lstrip().startswith(']'))
+            put('size' if size else 'literal', m.start(), m.start(), m.end(), new)
     if not declaration:
         for m in INDEX.finditer(code):
             inner = m.group(1)
@@ -320,7 +328,45 @@ def same_bytes(a, b):
         return fa.read() == fb.read()
 
 
+# Files that change neither the build nor what a test sees: the tool itself,
+# its list of equivalent mutants and its results.
+UNTESTED = (os.path.join('scripts', 'mutate'), os.path.join('tests', 'mutate', 'first-run'))
+
+
+def tree_digest(tree):
+    """A digest of every file of the copy: the coverage of the tests is taken
+    again whenever a source or a test changed."""
+    digest = hashlib.sha1()
+    for dirpath, dirnames, filenames in os.walk(tree):
+        dirnames.sort()
+        for fn in sorted(filenames):
+            path = os.path.join(dirpath, fn)
+            rel = os.path.relpath(path, tree)
+            if rel.startswith(UNTESTED):
+                continue
+            digest.update(rel.encode())
+            with open(path, 'rb') as f:
+                digest.update(hashlib.sha1(f.read()).digest())
+    return digest.hexdigest()
+
+
+def folder_digest(folder):
+    return tree_digest(folder) if os.path.isdir(folder) else ''
+
+
 class Runner:
+    """The copy's build and its tests.
+
+    The tests are known one by one (number, program, labels). When the build
+    is instrumented for coverage (the default), the unmutated suite is run one
+    test program at a time, each writing its counts under a folder of its
+    own, so that the run knows, for every line, which programs execute it.
+    A mutant's room tests are run first; if it survives them, only the tests
+    of the programs that execute its line (or, for a line without code of its
+    own, such as a row of a table, the programs that link its file) are run
+    after. A mutant whose build changes what the build generates (the built-in
+    timetable) is run against the whole suite."""
+
     def __init__(self, args):
         self.args = args
         self.tree = os.path.join(args.work, 'tree')
@@ -328,11 +374,29 @@ class Runner:
         self.targets = {}
         self.timeout = args.test_timeout
         self.left_out = []
+        self.tests = []
+        self.cover = None
+        self.objects = {}
+        self.generated = ''
+        self.skip = set(args.skip_label.split(',')) if args.skip_label else set()
+        # Counts written by the mutants' runs go to a scratch folder, emptied
+        # after each run, never into the build.
+        base = '/dev/shm' if os.path.isdir('/dev/shm') and os.access('/dev/shm', os.W_OK) else args.work
+        self.scratch = tempfile.mkdtemp(prefix='mutate-counts-', dir=base)
+        self.cpu = 0.0
 
-    def run(self, cmd, timeout=None, log=None):
+    def close(self):
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def run(self, cmd, timeout=None, log=None, counts=None):
         """(exit code, output) of cmd in a session of its own; on timeout the
-        whole session is ended and the code is None."""
-        proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+        whole session is ended and the code is None. counts: the folder the
+        coverage counts go to (default: the scratch folder)."""
+        env = dict(os.environ, GCOV_PREFIX=counts or self.scratch)
+        if counts:
+            env['BRAXEL_COVERAGE'] = '1'  # a game still running at a test's end is ended, not killed
+        before = os.times()
+        proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env,
                                 text=True, errors='replace', start_new_session=True)
         try:
             out, _ = proc.communicate(timeout=timeout)
@@ -343,6 +407,12 @@ class Runner:
         except BaseException:
             os.killpg(proc.pid, signal.SIGKILL)  # interrupted: no build or test left behind
             raise
+        finally:
+            after = os.times()
+            self.cpu += (after.children_user - before.children_user) + (after.children_system - before.children_system)
+            if not counts:
+                shutil.rmtree(self.scratch, ignore_errors=True)
+                os.makedirs(self.scratch, exist_ok=True)
         if log:
             with open(log, 'w') as f:
                 f.write(out)
@@ -362,61 +432,78 @@ class Runner:
         code, out = self.run(cmd, timeout=self.args.build_timeout)
         return code == 0, out
 
-    def label_regex(self, labels):
-        return '^(%s)$' % '|'.join(re.escape(l) for l in labels)
+    # -- The tests, one by one.
+
+    def list_tests(self):
+        """Every test of the build: its number (as ctest -I counts), name,
+        labels, the build's program it runs ('' for none) and whether it is
+        a fixture's setup or cleanup."""
+        code, out = self.run(['ctest', '--test-dir', self.build, '-N', '--show-only=json-v1'])
+        if code != 0:
+            sys.exit('mutate: ctest cannot list the tests:\n' + out[-3000:])
+        tests = []
+        for number, test in enumerate(json.loads(out[out.index('{'):]).get('tests', []), 1):
+            props = {p['name']: p['value'] for p in test.get('properties', [])}
+            program = ''
+            for word in test.get('command', []):
+                if word.startswith(self.build + os.sep) and os.access(word, os.X_OK) and not word.endswith('.sh'):
+                    program = os.path.relpath(word, self.build)
+                    break
+            tests.append({'number': number, 'name': test['name'], 'labels': props.get('LABELS', []),
+                          'program': program,
+                          'fixture': 'FIXTURES_SETUP' in props or 'FIXTURES_CLEANUP' in props})
+        self.tests = tests
+
+    def runnable(self):
+        return [t for t in self.tests if not t['fixture'] and not self.skip.intersection(t['labels'])
+                and t['name'] not in self.left_out]
+
+    def room_tests(self, labels):
+        return [t for t in self.runnable() if set(labels).intersection(t['labels'])]
 
     def room_targets(self, labels):
         """The programs the room's tests run, as build targets."""
         key = tuple(labels)
         if key not in self.targets:
-            code, out = self.run(['ctest', '--test-dir', self.build, '-N', '-L', self.label_regex(labels),
-                                  '--show-only=json-v1'])
-            names = set()
-            if code == 0:
-                for test in json.loads(out[out.index('{'):]).get('tests', []):
-                    for word in test.get('command', []):
-                        if word.startswith(self.build) and os.access(word, os.X_OK) and not word.endswith('.sh'):
-                            names.add(os.path.basename(word))
-            self.targets[key] = sorted(names)
+            self.targets[key] = sorted({os.path.basename(t['program']) for t in self.room_tests(labels)
+                                        if t['program']})
         return self.targets[key]
 
-    def verdict(self, labels=None):
+    def verdict(self, tests):
         """As ctest(), but a failure counts only if the failing test fails
         again when run alone: one that passes alone failed for the load of
         the machine, and the run goes on without it."""
-        flaky = []
-        while True:
-            status, first = self.ctest(labels, skip=flaky)
-            if status != 'fail' or first.startswith('ctest exit') or len(flaky) >= 3:
+        tests = list(tests)
+        for _ in range(4):
+            status, first = self.ctest(tests)
+            if status != 'fail' or first.startswith('ctest exit'):
                 return status, first
-            alone, _ = self.ctest(names=[first])
-            if alone != 'pass':
+            alone = [t for t in tests if t['name'] == first]
+            if not alone or self.ctest(alone)[0] != 'pass':
                 return status, first
             say('  (%s failed in the run and passed alone: run again without it)' % first)
-            flaky.append(first)
+            tests = [t for t in tests if t['name'] != first]
+        return status, first
 
-    def ctest(self, labels=None, stop=True, skip=(), names=None):
-        """'pass', 'fail' (with the first failing test) or 'timeout'."""
+    def ctest(self, tests, stop=True, counts=None):
+        """'pass', 'fail' (with the first failing test; with stop=False, the
+        list of them) or 'timeout', for the given tests (and the fixtures
+        they need, which CTest adds)."""
+        if not tests:
+            return 'pass', '' if stop else []
         # A test that fails is run once more: on a loaded machine a test
         # that waits on a window can fail once on its own; a mutant's fault
         # fails it twice.
         cmd = ['ctest', '--test-dir', self.build, '-j%d' % self.args.jobs,
-               '--output-on-failure', '--repeat', 'until-pass:2']
+               '--output-on-failure', '--repeat', 'until-pass:2',
+               '-I', '0,0,0,' + ','.join(str(t['number']) for t in tests)]
         if stop:
             cmd.append('--stop-on-failure')
-        if self.left_out or skip:
-            cmd += ['-E', '^(%s)$' % '|'.join(re.escape(t) for t in self.left_out + list(skip))]
-        if names:
-            cmd = cmd[:cmd.index('--repeat')] + ['-R', '^(%s)$' % '|'.join(re.escape(t) for t in names)]
-        if labels:
-            cmd += ['-L', self.label_regex(labels)]
-        if self.args.skip_label:
-            cmd += ['-LE', self.label_regex(self.args.skip_label.split(','))]
-        code, out = self.run(cmd, timeout=self.timeout)
+        code, out = self.run(cmd, timeout=self.timeout, counts=counts)
         if code is None:
-            return 'timeout', ''
+            return 'timeout', '' if stop else []
         if code == 0:
-            return 'pass', ''
+            return 'pass', '' if stop else []
         # CTest's closing list of failures; the list of tests that did not
         # run (disabled ones) follows its own heading and is no failure.
         failures = out.split('The following tests FAILED:', 1)
@@ -427,55 +514,244 @@ class Runner:
             return 'fail', failed
         return 'fail', failed[0] if failed else 'ctest exit %d' % code
 
-    def baseline(self):
+    # -- The unmutated run and the map of what each program executes.
+
+    def baseline(self, run_tests=True):
+        """Builds the unmutated copy and runs its suite (once for a given
+        state of the sources: what it found is kept in WORK/coverage.json)."""
         start = time.time()
         ok, out = self.build_targets(None)
         if not ok:
             sys.exit('mutate: the unmutated tree does not build:\n' + out[-3000:])
         built = time.time()
-        status, failed = self.ctest(stop=False)
-        if status == 'timeout':
-            sys.exit('mutate: the unmutated suite did not end in time')
-        if status != 'pass':
-            if not failed or len(failed) > 5:
+        self.list_tests()
+        self.find_objects()
+        self.generated = folder_digest(os.path.join(self.build, 'generated'))
+        digest = tree_digest(self.tree)
+        saved = self.load_cover(digest)
+        if saved:
+            self.cover, self.left_out, suite = saved
+            say('baseline: built in %.0f s; the suite already ran on these sources' % (built - start))
+        elif not run_tests:
+            suite = 300.0
+        else:
+            failed = self.measure()
+            if len(failed) > 5:
                 sys.exit('mutate: the unmutated tree fails its tests (%s); fix that first' % ', '.join(failed))
-            # Tests that fail without a mutant (twice in a row) say nothing
-            # about mutants: they are left out of this run, and named.
+            if failed:
+                # Tests that fail without a mutant (twice in a row) say
+                # nothing about mutants: they are left out of this run, and named.
+                say('mutate: left out, failing on the unmutated tree: %s' % ', '.join(failed))
             self.left_out = failed
-            say('mutate: left out, failing on the unmutated tree: %s' % ', '.join(failed))
-        suite = time.time() - built
+            suite = time.time() - built
+            self.save_cover(digest, suite)
+            say('baseline: built in %.0f s, suite passed in %.0f s' % (built - start, suite))
         if self.timeout is None:
             self.timeout = max(60.0, 3 * suite + 30)
-        say('baseline: built in %.0f s, suite passed in %.0f s; test time limit %.0f s'
-            % (built - start, suite, self.timeout))
+        say('test time limit %.0f s' % self.timeout)
+
+    def measure(self):
+        """Runs the unmutated suite, each program's tests with counts of
+        their own when the build counts; returns the failing tests."""
+        counted = self.counts_built()
+        groups = {}
+        for t in self.runnable():
+            groups.setdefault(t['program'] if counted else '', []).append(t)
+        failed = []
+        counts = os.path.join(self.args.work, 'counts')
+        shutil.rmtree(counts, ignore_errors=True)
+        cover = {}
+        self.gather_counts(None)
+        for program, tests in sorted(groups.items()):
+            folder = os.path.join(counts, program.replace(os.sep, '_') or 'other')
+            status, failing = self.ctest(tests, stop=False, counts=folder)
+            if status == 'timeout':
+                sys.exit('mutate: the unmutated tests of %s did not end in time' % (program or 'the suite'))
+            failed += failing
+            self.gather_counts(folder)
+            if counted and program:
+                self.read_counts(folder, program, cover)
+        self.cover = cover if counted else None
+        return failed
+
+    def counts_built(self):
+        """True when the build writes coverage counts (.gcno beside the objects)."""
+        return any(os.path.exists(o[:-2] + '.gcno') for objs in self.objects.values() for o in objs)
+
+    def gather_counts(self, folder):
+        """Moves the counts written beside the objects into folder (None:
+        deletes them): a program that a test starts with an environment of
+        its own (the installed game) writes there, not under GCOV_PREFIX."""
+        for dirpath, _, filenames in os.walk(self.build):
+            for fn in filenames:
+                if fn.endswith('.gcda'):
+                    path = os.path.join(dirpath, fn)
+                    if folder:
+                        os.makedirs(folder + dirpath, exist_ok=True)
+                        shutil.move(path, folder + path)
+                    else:
+                        os.remove(path)
+
+    def read_counts(self, folder, program, cover):
+        """Adds to cover what program's tests ran: for each source file of
+        the tree, the programs that link it and, line by line, those that
+        execute it."""
+        by_dir = {}
+        for dirpath, _, filenames in os.walk(folder):
+            for fn in filenames:
+                if fn.endswith('.gcda'):
+                    note = os.path.join(dirpath[len(folder):], fn)[:-5] + '.gcno'
+                    if os.path.exists(note):
+                        shutil.copy(note, os.path.join(dirpath, os.path.basename(note)))
+                        by_dir.setdefault(dirpath, []).append(fn)
+        for dirpath, names in by_dir.items():
+            proc = subprocess.run(['gcov', '--json-format', '--stdout'] + sorted(names), cwd=dirpath,
+                                  capture_output=True, text=True, errors='replace')
+            for raw in proc.stdout.split('\n'):
+                if not raw.strip().startswith('{'):
+                    continue
+                data = json.loads(raw)
+                for f in data.get('files', []):
+                    # Relative names are the tree's (the build maps its
+                    # folder to '.'); CMake names the sources in full.
+                    path = os.path.join(self.tree, f['file'])
+                    rel = os.path.relpath(os.path.normpath(path), self.tree)
+                    if rel.startswith('..') or not rel.endswith(SOURCE_SUFFIXES):
+                        continue
+                    entry = cover.setdefault(rel, {'linked': [], 'lines': {}})
+                    if program not in entry['linked']:
+                        entry['linked'].append(program)
+                    for line in f.get('lines', []):
+                        runs = entry['lines'].setdefault(str(line['line_number']), [])
+                        if line['count'] and program not in runs:
+                            runs.append(program)
+
+    def cover_path(self):
+        return os.path.join(self.args.work, 'coverage.json')
+
+    def load_cover(self, digest):
+        try:
+            with open(self.cover_path(), encoding='utf-8') as f:
+                saved = json.load(f)
+        except (OSError, ValueError):
+            return None
+        if saved.get('digest') != digest or saved.get('skip') != sorted(self.skip):
+            return None
+        return saved['cover'], saved['left_out'], saved['suite']
+
+    def save_cover(self, digest, suite):
+        with open(self.cover_path(), 'w', encoding='utf-8') as f:
+            json.dump({'digest': digest, 'skip': sorted(self.skip), 'cover': self.cover,
+                       'left_out': self.left_out, 'suite': suite}, f)
+
+    def reached_by(self, rel, line):
+        """The programs whose tests can see a mutant of rel:line, or None
+        when nothing is known (every test)."""
+        if self.cover is None:
+            return None
+        entry = self.cover.get(rel)
+        if entry is None:
+            return set()
+        if str(line) in entry['lines']:
+            return set(entry['lines'][str(line)])
+        return set(entry['linked'])
+
+    def targets_for(self, reach):
+        """What to build before the tests of the programs in reach: every
+        target but the test programs out of reach (None: all)."""
+        if reach is None:
+            return None
+        if 'all' not in self.targets:
+            code, out = self.run(['cmake', '--build', self.build, '--target', 'help'])
+            meta = {'all', 'clean', 'depend', 'edit_cache', 'rebuild_cache', 'test', 'package',
+                    'package_source', 'list_install_components'}
+            self.targets['all'] = [n for n in re.findall(r'^\.\.\. (\S+)', out, re.M)
+                                   if n not in meta and not n.startswith('install')
+                                   and not n.endswith(('.o', '.i', '.s'))] if code == 0 else []
+        names = self.targets['all']
+        tests = {os.path.basename(t['program']) for t in self.tests
+                 if t['program'].startswith('tests' + os.sep) and t['program'] not in reach}
+        if not names or not tests.issubset(names):
+            return None
+        return [n for n in names if n not in tests]
+
+    # -- Object files put back after a mutant, so that they are not compiled again.
+
+    def find_objects(self):
+        """{source file of the tree: [its object files]}, from the
+        compiler's dependency files beside the objects."""
+        objects = {}
+        for dirpath, _, filenames in os.walk(self.build):
+            for fn in filenames:
+                if fn.endswith('.o.d'):
+                    with open(os.path.join(dirpath, fn), encoding='utf-8', errors='replace') as f:
+                        words = f.read(4096).replace('\\\n', ' ').split()
+                    if len(words) > 1 and words[1].startswith(self.tree + os.sep):
+                        rel = os.path.relpath(words[1], self.tree)
+                        objects.setdefault(rel, []).append(os.path.join(dirpath, fn[:-2]))
+        self.objects = objects
+
+    def keep_objects(self, rel):
+        kept = {}
+        for obj in self.objects.get(rel, []):
+            for path in (obj, obj + '.d', obj[:-2] + '.gcno'):
+                if os.path.exists(path):
+                    with open(path, 'rb') as f:
+                        kept[path] = f.read()
+        return kept
 
     def try_mutant(self, mutant):
         path = os.path.join(self.tree, mutant['file'])
         with open(path, encoding='utf-8', errors='surrogateescape') as f:
             original = f.read()
+        stat = os.stat(path)
+        kept = self.keep_objects(mutant['file'])
         lines = original.split('\n')
         lines[mutant['line'] - 1] = mutant['mutated']
         try:
             with open(path, 'w', encoding='utf-8', errors='surrogateescape') as f:
                 f.write('\n'.join(lines))
-            return self.judge(labels_of(room_of(mutant['file'])))
+            return self.judge(mutant)
         finally:
+            # The source with its old time and the objects of the original,
+            # newer: the next build archives and links them again, compiles nothing.
             with open(path, 'w', encoding='utf-8', errors='surrogateescape') as f:
                 f.write(original)
+            os.utime(path, ns=(stat.st_atime_ns, stat.st_mtime_ns))
+            for obj, data in kept.items():
+                with open(obj, 'wb') as f:
+                    f.write(data)
 
-    def judge(self, labels):
-        targets = self.room_targets(labels)
-        if targets:
-            ok, _ = self.build_targets(targets)
-            if not ok:
-                return 'not built', ''
-            status, first = self.verdict(labels)
-            if status != 'pass':
-                return 'killed', 'room: ' + (first or status)
-        ok, _ = self.build_targets(None)
+    def judge(self, mutant):
+        self.after = 0  # how many tests ran after the room's
+        if self.objects and mutant['file'] not in self.objects:
+            return 'not built', 'no program compiles it'
+        labels = labels_of(room_of(mutant['file']))
+        reach = self.reached_by(mutant['file'], mutant['line'])
+        room = [t for t in self.room_tests(labels)
+                if reach is None or not t['program'] or t['program'] in reach]
+        # The room's programs that run the line; when none does, the room's
+        # programs are still built, to tell a mutant that does not compile.
+        targets = sorted({os.path.basename(t['program']) for t in room if t['program']})
+        ok, _ = self.build_targets(targets or self.room_targets(labels) or None)
         if not ok:
             return 'not built', ''
-        status, first = self.verdict()
+        if room:
+            status, first = self.verdict(room)
+            if status != 'pass':
+                return 'killed', 'room: ' + (first or status)
+        ok, _ = self.build_targets(self.targets_for(reach))
+        if not ok:
+            return 'not built', ''
+        if reach is not None and folder_digest(os.path.join(self.build, 'generated')) != self.generated:
+            # The built-in timetable changed: any test may see it.
+            reach = None
+            room = []
+        ran = {t['number'] for t in room}
+        rest = [t for t in self.runnable() if t['number'] not in ran
+                and (reach is None or not t['program'] or t['program'] in reach)]
+        self.after = len(rest)
+        status, first = self.verdict(rest)
         if status != 'pass':
             return 'killed', 'suite: ' + (first or status)
         return 'survived', ''
@@ -550,14 +826,17 @@ def main():
     parser.add_argument('--work', help='folder of the copy and its build (default SOURCE/build-mutate)')
     parser.add_argument('--equivalent', default=os.path.join(SCRIPT_DIR, 'mutate-equivalent.txt'),
                         help='list of known equivalent mutants')
-    parser.add_argument('--cmake-arg', action='append', default=None, help='configure argument of the build (repeatable)')
+    parser.add_argument('--cmake-arg', action='append', default=None,
+                        help='configure argument of the build (repeatable; replaces the defaults)')
+    parser.add_argument('--no-coverage', action='store_true',
+                        help='build without coverage counts: a survivor of its room meets the whole suite')
     parser.add_argument('--jobs', type=int, default=2, help='build and test jobs (default 2)')
     parser.add_argument('--test-timeout', type=float, default=None, help='seconds a test run may take (default: 3x the baseline suite + 30)')
     parser.add_argument('--build-timeout', type=float, default=1800, help='seconds a build may take')
     # The package's tests build the whole game again to check only where it
     # installs; this tester's own test checks only the tester.
-    parser.add_argument('--skip-label', default='install,mutate',
-                        help='CTest labels never run (default install,mutate; comma-separated)')
+    parser.add_argument('--skip-label', default='package,mutate',
+                        help='CTest labels never run (default package,mutate; comma-separated)')
     parser.add_argument('--no-baseline', action='store_true', help='skip the unmutated build and test run')
     args = parser.parse_args()
     args.source = os.path.abspath(args.source)
@@ -569,6 +848,8 @@ def main():
         resources = os.path.join(args.source, 'build', 'resources')
         if os.path.isdir(resources):
             args.cmake_arg.append('-DBRAXEL_RESOURCE_SOURCE=' + resources)
+    if not args.no_coverage:
+        args.cmake_arg += ['-DCMAKE_CXX_FLAGS=--coverage', '-DCMAKE_EXE_LINKER_FLAGS=--coverage']
 
     if args.summary:
         say(summary(read_results(results_path), equivalents))
@@ -588,7 +869,7 @@ def main():
         mutants += file_mutants(os.path.join(args.source, rel), rel, wanted.get(rel) if wanted else None)
     total = len(mutants)
     random.Random(args.seed).shuffle(mutants)
-    mutants = [m for m in mutants if (m['file'], m['mutated'].strip()) not in equivalents]
+    mutants = [m for m in mutants if (m['file'], m['mutated'].strip()) not in equivalents and m['rule'] != 'size']
     if args.max:
         mutants = mutants[:args.max]
 
@@ -617,31 +898,35 @@ def main():
     # way ended (see Runner.run), as for Ctrl-C.
     signal.signal(signal.SIGTERM, lambda *_: (_ for _ in ()).throw(KeyboardInterrupt()))
     runner = Runner(args)
-    runner.configure()
-    if not args.no_baseline and todo:
-        runner.baseline()
-    elif runner.timeout is None:
-        runner.timeout = 900.0
-    started = time.time()
-    ran = 0
-    with open(results_path, 'a', encoding='utf-8') as out:
-        for m in todo:
-            if args.budget and time.time() - started > args.budget * 60:
-                say('time budget spent; --resume goes on from here')
-                break
-            t0 = time.time()
-            status, by = runner.try_mutant(m)
-            r = dict(m, status=status, by=by, seconds=round(time.time() - t0, 1))
-            out.write(json.dumps(r) + '\n')
-            out.flush()
-            done[m['id']] = r
-            ran += 1
-            say(result_line(r))
-    # Put the tree back to the source as it is.
-    sync_tree(args.source, runner.tree)
-    elapsed = time.time() - started
+    try:
+        runner.configure()
+        if todo:
+            runner.baseline(run_tests=not args.no_baseline)
+        started = time.time()
+        cpu = runner.cpu
+        ran = 0
+        with open(results_path, 'a', encoding='utf-8') as out:
+            for m in todo:
+                if args.budget and time.time() - started > args.budget * 60:
+                    say('time budget spent; --resume goes on from here')
+                    break
+                t0, c0 = time.time(), runner.cpu
+                status, by = runner.try_mutant(m)
+                r = dict(m, status=status, by=by, seconds=round(time.time() - t0, 1),
+                         cpu=round(runner.cpu - c0, 1), after=runner.after)
+                out.write(json.dumps(r) + '\n')
+                out.flush()
+                done[m['id']] = r
+                ran += 1
+                say(result_line(r))
+        # Put the tree back to the source as it is.
+        sync_tree(args.source, runner.tree)
+    finally:
+        runner.close()
+    elapsed = time.time() - started if todo else 0
     if ran:
-        say('%d mutants in %.0f s: %.0f an hour' % (ran, elapsed, ran * 3600.0 / max(elapsed, 1)))
+        say('%d mutants in %.0f s: %.0f an hour, %.0f CPU seconds each'
+            % (ran, elapsed, ran * 3600.0 / max(elapsed, 1), (runner.cpu - cpu) / ran))
     ids = {m['id'] for m in mutants}
     say(summary([r for r in done.values() if r['id'] in ids], equivalents))
     survivors = [r for r in done.values() if r['id'] in ids and r['status'] == 'survived'

@@ -28,6 +28,13 @@ class FormationTest : public BossWorld {
     }
     return ages;
   }
+  // A free slot keeps the link its last occupant had: every free slot gets
+  // one that is not the leader's, which a member launched by it must lose.
+  void stale_links(int leader) {
+    for (Actor& a : actors)
+      if (a.type == 0)
+        a.link = leader + 1;
+  }
 };
 
 struct LaunchCase {
@@ -44,6 +51,7 @@ TEST_F(FormationTest, MothershipLaunchesSatellitesInItsFirstHalfOfEach512Ticks) 
     SetUp();
     level = c.level;
     const int ship = place(Mothership, 93, 0, {0, 200, 3000});
+    stale_links(ship);
     EXPECT_EQ(ages_of_new(ship, Satellite, 600), c.satellites)
         << "level " << c.level;
     for (const Actor& a : actors) {
@@ -161,6 +169,7 @@ TEST_F(FormationTest, FortressPhasesBombsAndTetheredFigures) {
   const PhaseAt phases[] = {{0, 1},   {127, 1},  {128, 2},  {255, 2},  {256, 3},
                             {511, 3}, {512, 4},  {1023, 4}, {1024, 1}, {1152, 2}};
   const int fort = place(Fortress, 98, 0, {0, 200, 5000}, {3, 1, 0});
+  stale_links(fort);
   std::vector<int> phase_after(1200);
   std::vector<int> bombs;
   std::vector<int> figures;
@@ -174,18 +183,20 @@ TEST_F(FormationTest, FortressPhasesBombsAndTetheredFigures) {
     pictures[a0] = draws_queued.back().picture;
     if (count(BurstBomb) > b)
       bombs.push_back(a0);
-    if (count(TetheredFigure) > t)
+    if (count(TetheredFigure) > t) {
       figures.push_back(a0);
+      // Tied to the fortress as it comes out (it is gone by the end).
+      for (const Actor& a : actors) {
+        if (a.type == TetheredFigure) {
+          EXPECT_EQ(a.link, fort);
+        }
+      }
+    }
   }
   for (const PhaseAt& p : phases)
     EXPECT_EQ(phase_after[p.age], p.phase) << "age " << p.age;
   EXPECT_EQ(bombs, (std::vector<int>{288, 320, 352, 384, 416, 448, 480, 512}));
   EXPECT_EQ(figures, (std::vector<int>{513}));
-  for (const Actor& a : actors) {
-    if (a.type == TetheredFigure) {
-      EXPECT_EQ(a.link, fort);
-    }
-  }
   // The gate is open while it releases, shut in the middle of the hover.
   EXPECT_EQ(pictures[600], picture_of_slot(99));
   EXPECT_EQ(pictures[800], picture_of_slot(98));

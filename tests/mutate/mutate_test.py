@@ -2,7 +2,9 @@
 """scripts/mutate.py on the small project in fixture/: it reports the planted
 gap (the cap's edge) as survived, a mistake the test sees as killed, a mutant
 that cannot compile as not built, skips the listed equivalent mutants, goes
-on with --resume, and with --changed mutates only the changed lines."""
+on with --resume, and with --changed mutates only the changed lines. After
+its room, a mutant meets only the tests of the programs that run its line:
+twice() is killed by the other room's test, and no test runs for half()."""
 
 import json
 import os
@@ -15,6 +17,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOOL = os.path.join(HERE, '..', '..', 'scripts', 'mutate.py')
 FILE = 'src/calc/capped.cpp'
+SCALE = 'src/calc/scale.cpp'
 
 # The two cap mutants that no caller can tell apart from the original.
 EQUIVALENT = (FILE + ' | if (sum >= 100) | a sum of exactly 100 is capped to itself\n'
@@ -45,27 +48,31 @@ class MutateFixtureTest(unittest.TestCase):
     def test_run_and_resume_report_each_mutant_once(self):
         first = self.mutate('--max', '3', FILE)
         self.assertEqual(len(self.results()), 3, first.stdout + first.stderr)
-        second = self.mutate('--resume', '--no-baseline', FILE)
+        second = self.mutate('--resume', '--no-baseline', 'src')
         self.assertIn('already done', second.stdout)
         self.assertEqual(second.returncode, 1, second.stdout + second.stderr)  # survivors remain
         out = first.stdout + second.stdout
-        got = {(r['line'], r['mutated'].strip()): r['status'] for r in self.results()}
+        got = {(r['file'], r['line'], r['mutated'].strip()): (r['status'], r['by'], r['after'])
+               for r in self.results()}
         self.assertEqual(len(got), len(self.results()), 'a mutant judged twice')
+        # (status, what killed it, how many tests ran after the room's)
         expected = {
-            (6, 'int sum = a - b;'): 'killed',
-            (7, 'if (!(sum > 100))'): 'killed',
-            (7, 'if (sum > 101)'): 'survived',   # the planted gap
-            (8, 'sum = 101;'): 'killed',
-            (9, 'return 0;'): 'killed',
-            (14, 'return 0;'): 'not built',
+            (FILE, 6, 'int sum = a - b;'): ('killed', 'room: capped', 0),
+            (FILE, 7, 'if (!(sum > 100))'): ('killed', 'room: capped', 0),
+            (FILE, 7, 'if (sum > 101)'): ('survived', '', 0),   # the planted gap
+            (FILE, 8, 'sum = 101;'): ('killed', 'room: capped', 0),
+            (FILE, 9, 'return 0;'): ('killed', 'room: capped', 0),
+            (FILE, 14, 'return 0;'): ('not built', '', 0),
+            (SCALE, 5, 'return 3 * x;'): ('killed', 'suite: twice', 1),
+            (SCALE, 11, 'return 0;'): ('survived', '', 0),
         }
-        for key, status in expected.items():
-            self.assertEqual(got.get(key), status, key)
-        self.assertNotIn((7, 'if (sum >= 100)'), got)
+        for key, verdict in expected.items():
+            self.assertEqual(got.get(key), verdict, key)
+        self.assertNotIn((FILE, 7, 'if (sum >= 100)'), got)
         self.assertRegex(out, r'survived\s+src/calc/capped.cpp:7\s+if \(sum > 101\)')
         self.assertRegex(out, r'killed\s+src/calc/capped.cpp:6\s+int sum = a - b;\s+\[room: capped\]')
         # The room's table: every mutant judged, the two equivalents left out.
-        self.assertRegex(second.stdout, r'src/calc\s+5\s+1\s+1\s+0\s+83.3')
+        self.assertRegex(second.stdout, r'src/calc\s+8\s+4\s+1\s+0\s+66.7')
         # The working copy itself is never touched.
         with open(os.path.join(self.source, FILE)) as f, open(os.path.join(HERE, 'fixture', FILE)) as g:
             self.assertEqual(f.read(), g.read())
@@ -86,6 +93,28 @@ class MutateFixtureTest(unittest.TestCase):
         self.assertTrue(lines[:-1])
         for line in lines[:-1]:
             self.assertTrue(line.startswith(FILE + ':8 '), line)
+
+
+class RulesTest(unittest.TestCase):
+    """The mutants of single lines: (line, {mutated line: rule}) must all be
+    made; an array's size one larger is made as 'size', which no sample takes."""
+    CASES = [
+        ('  if (sum > 100)', {'  if (sum >= 100)': 'relational', '  if (!(sum > 100))': 'negate',
+                              '  if (sum > 101)': 'literal'}),
+        ('  char text[16];', {'  char text[15];': 'literal', '  char text[17];': 'size'}),
+        ('  out[i] = a && b;', {'  out[i + 1] = a && b;': 'index', '  out[i] = a || b;': 'logical'}),
+        ('  return "a < b";', {'  return 0;': 'return'}),  # never inside a string
+    ]
+
+    def test_each_line_gives_its_mutants(self):
+        sys.path.insert(0, os.path.dirname(TOOL))
+        import mutate
+        for line, wanted in self.CASES:
+            made = {mutated: rule for rule, _, mutated in mutate.line_mutants(line, mutate.code_lines(line)[0])}
+            for mutated, rule in wanted.items():
+                self.assertEqual(made.get(mutated), rule, (line, mutated, made))
+            if '"' in line:
+                self.assertEqual(list(made), ['  return 0;'])
 
 
 if __name__ == '__main__':

@@ -8,11 +8,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "stage_compile.h"
 #include "stage_data.h"
+#include "stage_names.h"
 #include "stage_source.h"
 #include "stage/schedule.h"
 #include "temp_dir.h"
@@ -51,6 +54,34 @@ std::string dump_text(const ScheduleTable& table) {
 }
 
 int run(const std::string& command) { return std::system(command.c_str()); }
+
+// The rows of every table of a page of docs/ whose header line starts with
+// head, each as its cells, trimmed.
+std::vector<std::vector<std::string>> doc_table_rows(const std::string& page, const std::string& head) {
+  std::ifstream in(std::string(BRAXEL_SOURCE_DIR) + "/docs/" + page);
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  bool in_table = false;
+  while (std::getline(in, line)) {
+    if (line.rfind(head, 0) == 0) {
+      in_table = true;
+    } else if (line.empty() || line[0] != '|') {
+      in_table = false;
+    } else if (in_table && line.rfind("|---", 0) != 0) {
+      std::vector<std::string> cells;
+      std::stringstream cut(line.substr(1));
+      std::string cell;
+      while (std::getline(cut, cell, '|')) {
+        const size_t a = cell.find_first_not_of(' ');
+        cells.push_back(a == std::string::npos ? "" : cell.substr(a, cell.find_last_not_of(' ') - a + 1));
+      }
+      rows.push_back(cells);
+    }
+  }
+  return rows;
+}
+
+bool whole_number(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
 
 }  // namespace
 
@@ -127,6 +158,55 @@ TEST_F(StageData, OddValuesSurviveTheRoundTrip) {
   EXPECT_TRUE(encoded(back) == bytes);
 }
 
+TEST_F(StageData, DumpGivesBackTheWordsOfTheSource) {
+  // Records written as the reverse tool lays them out come back unchanged:
+  // types, looks, cues and parameters by their words, not their numbers.
+  const std::string records =
+      "10     MusicCue        look=TrackBreakingNow pos=0,0,1000\n"
+      "100    SoundCue        look=SndFanfare\n"
+      "220    MusicCommandCue look=MusicPlay pos=0,0,1000 param1=100\n"
+      "290    Spawner         look=Swooper start_age=1 pos=2500,400,2400 vel=-10,-1.5,20\n"
+      "                        aux=-1000,240,2400 param1=MantaDown interval=16 lifetime=48\n"
+      "340    Hoverer         look=RotorBug start_age=1 pos=-500,120,4800 vel=0,2,0\n";
+  ASSERT_TRUE(write_file_bytes("mine.stg", "stage 3\n\n" + records));
+  Diagnostics diag;
+  std::vector<SourceStage> stages;
+  static ScheduleTable table;
+  std::memset(&table, 0, sizeof table);
+  ASSERT_TRUE(compile_sources({"mine.stg"}, 1, table, &stages, &diag)) << (diag.errors.empty() ? "" : diag.errors[0]);
+  const std::string text = stage_source_text(3, table[3], ScheduleEntries);
+  EXPECT_EQ(text.substr(text.find("\n\n") + 2), records);
+}
+
+// docs/slot-map.md: each single slot with a picture has a name of its own in
+// the sources (the ranges are panoramas, which a stage names by number), and
+// its roster names each object type by its number.
+TEST(StageNames, EachSlotAndTypeOfTheSlotMapHasOneNameThatCompilesBackToIt) {
+  int slots = 0, types = 0;
+  for (const auto& row : doc_table_rows("slot-map.md", "| Slot | Picture |")) {
+    if (!whole_number(row[0]) || row[1] == "free")
+      continue;
+    const int slot = std::stoi(row[0]);
+    const char* name = name_of_value(DomainSlot, slot);
+    ASSERT_NE(name, nullptr) << "slot " << slot;
+    int back = -1;
+    EXPECT_TRUE(value_of_name(DomainSlot, name, &back) && back == slot) << name << " is " << back;
+    slots++;
+  }
+  for (const auto& row : doc_table_rows("slot-map.md", "| Type | Name |")) {
+    if (!whole_number(row[0]))
+      continue;
+    const int type = std::stoi(row[0]);
+    int value = -1;
+    EXPECT_TRUE(value_of_name(DomainType, row[1].c_str(), &value) && value == type) << row[1] << " is " << value;
+    const char* name = name_of_value(DomainType, type);
+    EXPECT_EQ(name ? name : "", row[1]);
+    types++;
+  }
+  EXPECT_GT(slots, 60);
+  EXPECT_GT(types, 20);
+}
+
 TEST_F(StageData, ProgramsRoundTripAFileAndRefuseABrokenSource) {
   static ScheduleTable table;
   const std::string bytes = compile_shipped(table);
@@ -184,14 +264,27 @@ TEST_F(StageData, TimelinePictureMarksTheBossAndTheEnd) {
   }
   EXPECT_GT(red, 100);
   EXPECT_GE(black_columns, 2);
-  // The heading, "Stage 0 ..." in dark letters above the plot's left end.
-  int heading_ink = 0;
-  for (int y = 10; y < 40; y++)
-    for (int x = 90; x < 400; x++) {
-      const uint32_t px = *(const uint32_t*)(data + y * stride + 4 * x);
-      if (((px >> 16) & 255) < 80 && ((px >> 8) & 255) < 80 && (px & 255) < 80) heading_ink++;
-    }
-  EXPECT_GT(heading_ink, 200) << "no heading";
+  // Dark letters: the heading, "Stage 0 ..." above the plot's left end;
+  // under the plot, a row of ticks (y 498 to 510) above a row of times, both
+  // at the left and for the fallback end at the right edge, beyond the "//"
+  // break (stage 0 ends by its cue long after the action).
+  const auto dark_ink = [&](int x0, int x1, int y0, int y1) {
+    int ink = 0;
+    for (int y = y0; y < y1; y++)
+      for (int x = x0; x < x1; x++) {
+        const uint32_t px = *(const uint32_t*)(data + y * stride + 4 * x);
+        if (((px >> 16) & 255) < 80 && ((px >> 8) & 255) < 80 && (px & 255) < 80) ink++;
+      }
+    return ink;
+  };
+  EXPECT_GT(dark_ink(90, 400, 10, 40), 200) << "no heading";
+  const struct {
+    int x0, x1, y0;
+    const char* what;
+  } rows[] = {{60, 700, 498, "ticks under the axis"}, {60, 700, 512, "times under the axis"},
+              {w - 60, w, 498, "tick of the fallback end"}, {w - 60, w, 512, "time of the fallback end"}};
+  for (const auto& r : rows)
+    EXPECT_GT(dark_ink(r.x0, r.x1, r.y0, r.y0 + 12), 12) << "no " << r.what;
   cairo_surface_destroy(s);
   release_timeline_fonts();
 }

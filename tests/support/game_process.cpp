@@ -19,6 +19,12 @@
 using Clock = std::chrono::steady_clock;
 
 void GameProcessTest::TearDown() {
+  // When the run takes coverage counts (scripts/mutate.py), a game still
+  // running is asked to end first, so that it writes its counts at exit.
+  if (pid_ > 0 && std::getenv("BRAXEL_COVERAGE") != nullptr) {
+    kill(pid_, SIGTERM);
+    wait_for_exit(5);
+  }
   if (pid_ > 0) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
