@@ -89,6 +89,10 @@ int next_decision = 0;
 int aim_slot = -1;
 int aim_since = 0;
 Vec3 aim_miss = {0, 0, 0};
+int dodge_h = 0;         // the step out of a danger's way being made
+int dodge_v = 0;
+int dodge_hold_end = 0;  // tick its keys come up
+int dodge_until = 0;     // tick the dangers it steps from have passed
 
 // The bot's own draws (xorshift); the game's random numbers are left alone.
 unsigned next_random() {
@@ -306,12 +310,25 @@ const int directions[9][2] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1},
                               {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
 // Picks the key to hold until the next decision (and the dash, when that is
-// the way out it thinks of).
+// the way out it thinks of). A step out of a danger's way is kept up, and the
+// spot it leads to kept, until the danger has passed: once it has seen where
+// a shot goes, a person does not step back into its line to aim.
 void decide(const Vec3& goal) {
   const Skill& s = skills[skill_index];
+  if (ticks_seen < dodge_until) {
+    const int left = dodge_hold_end > ticks_seen ? dodge_hold_end - ticks_seen : 0;
+    const int h = left > 0 ? dodge_h : 0;
+    const int v = left > 0 ? dodge_v : 0;
+    if (room(h, v, left, 0) >= s.margin) {
+      keys_h = h;
+      keys_v = v;
+      return;
+    }
+  }
   const int held[3] = {s.hold, 2 * s.hold, s.foresight};
   double best_room = -1e9;
   double best_cost = 1e18;
+  int best_hold = s.hold;
   for (const auto& d : directions) {
     for (int h : held) {
       if (d[0] == 0 && d[1] == 0 && h != held[0])
@@ -323,16 +340,28 @@ void decide(const Vec3& goal) {
       if (r > best_room + 1e-9 || (r > best_room - 1e-9 && cost < best_cost)) {
         best_room = r;
         best_cost = cost;
+        best_hold = h;
         keys_h = d[0];
         keys_v = d[1];
       }
     }
+  }
+  // A dodge: standing still would come closer than it likes to something.
+  dodge_until = 0;
+  if (room(0, 0, 0, 0) < s.margin) {
+    dodge_h = keys_h;
+    dodge_v = keys_v;
+    dodge_hold_end = ticks_seen + best_hold;
+    for (int i = 0; i < believed_threats; i++)
+      if (ticks_seen + beliefs_as_threats[i].last > dodge_until)
+        dodge_until = ticks_seen + beliefs_as_threats[i].last;
   }
   if (best_room < 0 && player_phase == Active && player_pos.y > DashLine &&
       uniform() < s.dash_chance && room(0, 0, 0, 1) > best_room) {
     keys_h = 0;
     keys_v = 0;
     dash_held = s.hold;
+    dodge_until = 0;
   }
 }
 
@@ -382,6 +411,10 @@ void person_reset() {
   aim_slot = -1;
   aim_since = 0;
   aim_miss = {0, 0, 0};
+  dodge_h = 0;
+  dodge_v = 0;
+  dodge_hold_end = 0;
+  dodge_until = 0;
 }
 
 void person_controls(PlayerControls* out) {
