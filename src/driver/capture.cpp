@@ -25,15 +25,17 @@ int set_capture_request(const char* request) {
   memcpy(capture_dir, request, colon - request);
   capture_dir[colon - request] = '\0';
   const char* p = colon + 1;
-  while (*p != '\0' && capture_count < MaxCaptures) {
+  for (;;) {
     char* end = nullptr;
     const long n = strtol(p, &end, 10);
-    if (end == p || n < 0 || (*end != ',' && *end != '\0')) {
+    if (end == p || n < 0 || n > 2147483647L || (*end != ',' && *end != '\0') || capture_count == MaxCaptures) {
       capture_count = 0;
       return 0;
     }
     capture_frames[capture_count++] = static_cast<int>(n);
-    p = *end == ',' ? end + 1 : end;
+    if (*end == '\0')
+      break;
+    p = end + 1;
   }
   return capture_count > 0;
 }
