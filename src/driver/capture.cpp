@@ -15,7 +15,9 @@ static char capture_dir[DirSize];
 static int capture_frames[MaxCaptures];
 static int capture_count = 0;
 static int (*capture_counter)() = nullptr;
-static unsigned char picture[PictureWidth * PictureHeight * 3];
+// Read as RGBA, the one form WebGL promises to read back; written as RGB.
+static unsigned char picture[PictureWidth * PictureHeight * 4];
+static unsigned char row_rgb[PictureWidth * 3];
 
 int set_capture_request(const char* request) {
   capture_count = 0;
@@ -62,7 +64,7 @@ void capture_picture() {
   if (!listed(number))
     return;
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, PictureWidth, PictureHeight, GL_RGB, GL_UNSIGNED_BYTE, picture);
+  glReadPixels(0, 0, PictureWidth, PictureHeight, GL_RGBA, GL_UNSIGNED_BYTE, picture);
   char path[DirSize + 16];
   snprintf(path, sizeof path, "%s/%06d.ppm", capture_dir, number);
   FILE* f = fopen(path, "wb");
@@ -72,8 +74,12 @@ void capture_picture() {
   }
   fprintf(f, "P6\n%d %d\n255\n", PictureWidth, PictureHeight);
   // GL's rows go upward; the file's go down.
-  const int row = PictureWidth * 3;
-  for (int y = PictureHeight - 1; y >= 0; y--)
-    fwrite(picture + y * row, 1, row, f);
+  for (int y = PictureHeight - 1; y >= 0; y--) {
+    const unsigned char* from = picture + y * PictureWidth * 4;
+    for (int x = 0; x < PictureWidth; x++)
+      for (int c = 0; c < 3; c++)
+        row_rgb[3 * x + c] = from[4 * x + c];
+    fwrite(row_rgb, 1, sizeof row_rgb, f);
+  }
   fclose(f);
 }

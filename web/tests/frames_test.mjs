@@ -56,15 +56,21 @@ function differing(a, b) {
 
 const name = (n) => `${String(n).padStart(6, '0')}.ppm`;
 
-// A private X server, for the desktop builds's window.
-function startXvfb() {
-  const pipe = fs.mkdtempSync(path.join(os.tmpdir(), 'braxel-xvfb-'));
-  const fifo = path.join(pipe, 'display');
-  spawnSync('mkfifo', [fifo]);
-  const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '640x480x24', '-nolisten', 'tcp'],
-                       { stdio: ['ignore', 'ignore', 'ignore', fs.openSync(fifo, 'r+')] });
-  const number = fs.readFileSync(fifo).toString().trim();
-  return { server, display: `:${number}`, dir: pipe };
+// A private X server, for the desktop build's window; it tells its display
+// number on a pipe.
+async function startXvfb() {
+  const server = spawn('Xvfb', ['-displayfd', '3', '-noreset', '-screen', '0', '640x480x24', '-nolisten', 'tcp'],
+                       { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  const number = await new Promise((resolve, reject) => {
+    let text = '';
+    server.stdio[3].on('data', (d) => {
+      text += d.toString();
+      if (text.includes('\n'))
+        resolve(text.trim());
+    });
+    server.on('exit', () => reject(new Error('Xvfb did not start')));
+  });
+  return { server, display: `:${number}` };
 }
 
 // A folder for a desktop program to run in: the build's resources linked,
@@ -84,7 +90,8 @@ function gameFolder(replace = {}) {
 async function desktopPictures(x, dir, program, args, frames, after) {
   const env = { ...process.env, DISPLAY: x.display, SDL_AUDIODRIVER: 'dummy',
                 BRAXEL_CAPTURE: `${path.join(dir, 'capture')}:${frames.join(',')}` };
-  const child = spawn(path.join(desktop, program), args, { cwd: dir, env, stdio: 'ignore' });
+  const log = fs.openSync(path.join(dir, 'printed.txt'), 'w');
+  const child = spawn(path.join(desktop, program), args, { cwd: dir, env, stdio: ['ignore', log, log] });
   const last = path.join(dir, 'capture', name(Math.max(...frames)));
   const started = Date.now();
   const pause = () => new Promise((r) => setTimeout(r, 50));
@@ -94,7 +101,7 @@ async function desktopPictures(x, dir, program, args, frames, after) {
     await pause();
   await pause();
   child.kill('SIGKILL');
-  const pictures = {};
+  const pictures = { printed: fs.readFileSync(path.join(dir, 'printed.txt')).toString().slice(-300) };
   for (const n of frames) {
     const f = path.join(dir, 'capture', name(n));
     if (fs.existsSync(f))
@@ -116,11 +123,16 @@ async function pagePictures(page, frames) {
   const pictures = {};
   for (const n of frames) {
     const bytes = await page.evaluate((f) => {
+      let bytes;
       try {
-        return btoa(String.fromCharCode.apply(null, window.Module.FS.readFile(f)));
+        bytes = window.Module.FS.readFile(f);
       } catch (e) {
         return null;
       }
+      let text = '';
+      for (let i = 0; i < bytes.length; i += 0x8000)
+        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      return btoa(text);
     }, `/capture/${name(n)}`).catch(() => null);
     if (bytes !== null)
       pictures[n] = Buffer.from(bytes, 'base64');
@@ -134,7 +146,8 @@ function compare(scene, frames, onPage, onDesktop) {
   const shares = [];
   for (const n of frames) {
     if (!onPage[n] || !onDesktop[n]) {
-      check(false, `${scene} frame ${n}: ${onPage[n] ? '' : 'the page '}${onDesktop[n] ? '' : 'the desktop '}took no picture`);
+      check(false, `${scene} frame ${n}: ${onPage[n] ? '' : 'the page '}${onDesktop[n] ? '' : 'the desktop '}took no picture` +
+                   (onDesktop.printed ? ` (the desktop printed: ${onDesktop.printed})` : ''));
       continue;
     }
     const share = differing(onPage[n], onDesktop[n]);
@@ -154,7 +167,7 @@ function compare(scene, frames, onPage, onDesktop) {
   }
 }
 
-const x = startXvfb();
+const x = await startXvfb();
 
 const cases = {
   async 'the attract sequence and the demonstration look as on the desktop'(browser, url) {
@@ -210,6 +223,5 @@ const cases = {
 
 process.on('exit', () => {
   x.server.kill();
-  fs.rmSync(x.dir, { recursive: true, force: true });
 });
 await runCases(site, cases);
