@@ -56,10 +56,11 @@ function differing(a, b) {
 
 const name = (n) => `${String(n).padStart(6, '0')}.ppm`;
 
-// A private X server, for the desktop build's window; it tells its display
-// number on a pipe.
+// A private X server, for the desktop build's window, that repeats no held
+// key (a repeat would let a frame of the replay viewer see F up); it tells
+// its display number on a pipe.
 async function startXvfb() {
-  const server = spawn('Xvfb', ['-displayfd', '3', '-noreset', '-screen', '0', '640x480x24', '-nolisten', 'tcp'],
+  const server = spawn('Xvfb', ['-displayfd', '3', '-noreset', '-ardelay', '3600000', '-screen', '0', '640x480x24', '-nolisten', 'tcp'],
                        { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
   const number = await new Promise((resolve, reject) => {
     let text = '';
