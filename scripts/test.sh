@@ -29,4 +29,5 @@ if [ "${SANITIZE:-0}" != 1 ]; then
   BUILD_DIR="$build" "$repo/scripts/web.sh"
   node "$repo/web/tests/page_test.mjs" "${WEB_BUILD_DIR:-$repo/build-web}/site"
   node "$repo/web/tests/same_test.mjs" "${WEB_BUILD_DIR:-$repo/build-web}/site" "$build"
+  node "$repo/web/tests/frames_test.mjs" "${WEB_BUILD_DIR:-$repo/build-web}/site" "$build"
 fi

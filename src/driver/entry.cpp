@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "driver/capture.h"
 #include "driver/display.h"
 #include "driver/game_mode.h"
 #include "driver/mode.h"
@@ -57,6 +58,7 @@ Uint32 frame_wait(Uint32 elapsed, int result) {
 }
 
 void open_video(Uint32 video_flags, const char* caption) {
+  read_capture_request();
   require_display();
   set_window_class();
   if (SDL_Init(SDL_INIT_VIDEO) < 0) {

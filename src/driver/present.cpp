@@ -1,5 +1,7 @@
 #include "driver/present.h"
 
+#include "driver/capture.h"
+
 #include <SDL.h>
 #include <GL/gl.h>
 
@@ -91,6 +93,7 @@ static void scale_picture() {
 #endif
 
 void present_frame() {
+  capture_picture();
   if (screen_width != PictureWidth || screen_height != PictureHeight)
     scale_picture();
   SDL_GL_SwapBuffers();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "driver/capture.h"
 #include "driver/entry.h"
 #include "driver/game_mode.h"
 #include "driver/mode.h"
@@ -159,6 +160,7 @@ int open_replay_view(const char* path, char* error, int error_size) {
   describe_replay(loaded_header(), line, sizeof line);
   printf("Replay %s\n", line);
   make_card(loaded_header());
+  count_captures_by(ticks_played);
   viewer.stage = CardComing;
   viewer.paused = 0;
   viewer.pausing = 0;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "driver/capture.h"
 #include "driver/game_mode.h"
 #include "driver/mode.h"
 #include "driver/world.h"
@@ -27,6 +28,7 @@ int page_view_pass(Uint32* wait) {
   // Back to the game as the page started it: the world the replay's start
   // made is dropped, the page's own timetable is in force again.
   viewing = 0;
+  count_captures_by(nullptr);
   reset_world();
   load_stage_schedule();
   mode_step(AttractReset);
@@ -63,6 +65,10 @@ EMSCRIPTEN_KEEPALIVE int page_open_replay(const char* path) {
   viewing = 1;
   return 0;
 }
+
+// Pictures of chosen frames into the page's files, as BRAXEL_CAPTURE does on
+// the desktop: 1 when the request is of its form.
+EMSCRIPTEN_KEEPALIVE int page_capture(const char* request) { return set_capture_request(request); }
 
 EMSCRIPTEN_KEEPALIVE int page_viewing() { return viewing; }
 // Whether the watched replay has played to its end (its last picture holds).
