@@ -30,7 +30,7 @@
 #include "driver/entry.h"
 #include "driver/game_mode.h"
 #include "driver/mode.h"
-#include "replay/play.h"
+#include "viewer/play.h"
 #include "driver/startup.h"
 #include "objects/actors.h"
 #include "platform/input.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "replay/file.h"
-#include "replay/play.h"
+#include "viewer/play.h"
 #include "platform/sound.h"
 #include "render/draw_queue.h"
 #include "render/numeric.h"

@@ -41,6 +41,7 @@ REPO = os.path.dirname(SCRIPT_DIR)
 ROOM_LABELS = {
     'src/driver': ['driver'],
     'src/replay': ['replay'],
+    'src/viewer': ['replay'],
     'src/frontend': ['frontend', 'attract', 'render'],
     'src/stage': ['stage'],
     'src/objects': ['objects', 'families', 'bosses'],

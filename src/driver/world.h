@@ -25,51 +25,28 @@
 // it with start_game), in one column; tests/replay shows that a global
 // marked as made changes no game.
 #pragma once
-
-// Room for one saved world; world.cpp checks that the world fits.
-const int WorldSnapshotBytes = 40 * 1024;
-
-struct WorldSnapshot {
-  unsigned char bytes[WorldSnapshotBytes];
-};
+#include "replay/carried.h"
 
 // Every global of the world back to its start-of-process value, as before
 // start-up ran: no game under way, the attract sequence at its beginning,
 // the random generator at its first number, the devices as the controls.
 void reset_world();
-// Copies the whole world into the snapshot, and back. Nothing is allocated;
-// a snapshot holds only this process's world (the controls source is a
-// function address).
-void save_world(WorldSnapshot* out);
+// The whole world back from a snapshot (save_world, replay/carried.h).
 void restore_world(const WorldSnapshot* in);
 
-// For the completeness check: the name of the i-th global of the world, and
-// of the i-th global the reset leaves alone on purpose; nullptr past the end.
-const char* world_global_name(int i);
+// For the completeness check: the name of the i-th global the reset leaves
+// alone on purpose; nullptr past the end (world_global_name names the
+// world's own).
 const char* kept_global_name(int i);
 
 // The layout of a snapshot, for writing one to a file: the globals in table
 // order, each its bytes in a row. A global that holds an address in this
 // process (the controls source) means nothing in another one.
-int world_global_count();
 int world_global_size(int i);
 int world_global_is_address(int i);
-// What a replay does with a global (the table in world.cpp says why).
-enum WorldReplayRole {
-  NotRecorded = 0,  // start_game makes it, or play never reads it first
-  StartValue = 1,   // held by the replay's header
-  Recorded = 2      // carried in the replay's world, checked by its rule
-};
-int world_global_role(int i);
 // The global itself, and where its bytes lie in a snapshot.
 void* world_global_address(int i);
 int world_global_offset(int i);
-// A recorded global as a replay carries it: its size there (mostly its
-// size in memory), its bytes from a snapshot into that form, and the
-// global set from that form.
-int world_global_carried_size(int i);
-void carry_world_global(int i, const WorldSnapshot* world, unsigned char* out);
-void take_carried_global(int i, const unsigned char* in);
 // A recorded global as it is now against its range or rule: 1, or 0 with
 // why it is no game's start in why (one line, starting with its name or
 // what it holds).

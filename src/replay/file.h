@@ -7,7 +7,7 @@
 #pragma once
 #include <cstdint>
 
-#include "driver/world.h"
+#include "replay/carried.h"
 #include "stage/controls.h"
 
 // The layout of the file.
@@ -81,7 +81,7 @@ int controls_of_code(int code, PlayerControls* out);
 uint32_t replay_checksum(const unsigned char* data, long n);
 
 // Bytes of the world section of this build's files: for each recorded
-// global of the world (driver/world.h), its name and size, then its bytes.
+// global of the world (replay/carried.h), its name and size, then its bytes.
 int world_section_bytes();
 // The header and the world section (ReplayHeaderBytes + world_section_bytes()
 // bytes) into out, the recorded globals taken from the snapshot.

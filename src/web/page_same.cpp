@@ -12,9 +12,9 @@
 #include "driver/world.h"
 #include "render/trig_sweep.h"
 #include "replay/file.h"
-#include "replay/play.h"
+#include "viewer/play.h"
 #include "replay/record.h"
-#include "replay/view.h"
+#include "viewer/view.h"
 #include "stage/schedule.h"
 
 // 1 while a replay opened in the page is watched instead of the game.

@@ -8,7 +8,7 @@
 
 #include "driver/mode.h"
 #include "objects/game_start.h"
-#include "replay/play.h"
+#include "viewer/play.h"
 #include "replay/record.h"
 #include "driver/world.h"
 #include "render/draw_queue.h"

@@ -16,7 +16,7 @@
 #include "objects/actors.h"
 #include "prefs/prefs.h"
 #include "render/draw_queue.h"
-#include "replay/play.h"
+#include "viewer/play.h"
 #include "replay_files.h"
 #include "temp_dir.h"
 

@@ -15,7 +15,7 @@
 #include "driver/game_mode.h"
 #include "driver/mode.h"
 #include "objects/game_start.h"
-#include "replay/play.h"
+#include "viewer/play.h"
 #include "replay/record.h"
 #include "replay/saves.h"
 #include "driver/world.h"

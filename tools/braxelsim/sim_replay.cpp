@@ -6,7 +6,7 @@
 #include "sim_report.h"
 #include "driver/game_mode.h"
 #include "driver/mode.h"
-#include "replay/play.h"
+#include "viewer/play.h"
 #include "replay/record.h"
 #include "driver/world.h"
 #include "render/draw_queue.h"

@@ -1,4 +1,4 @@
-#include "replay/view.h"
+#include "viewer/view.h"
 
 #include <SDL.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include "driver/entry.h"
 #include "driver/game_mode.h"
 #include "driver/mode.h"
-#include "replay/play.h"
+#include "viewer/play.h"
 #include "driver/startup.h"
 #include "platform/input.h"
 #include "platform/sound.h"

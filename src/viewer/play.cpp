@@ -1,4 +1,4 @@
-#include "replay/play.h"
+#include "viewer/play.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -6,6 +6,7 @@
 
 #include "driver/game_mode.h"
 #include "driver/mode.h"
+#include "driver/world.h"
 #include "objects/game_start.h"
 #include "platform/clock.h"
 #include "stage/controls.h"

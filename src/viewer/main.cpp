@@ -1,7 +1,7 @@
-// braxel_replay FILE: watches a recorded game (see replay/view.h).
+// braxel_replay FILE: watches a recorded game (see viewer/view.h).
 #include <cstdio>
 
-#include "replay/view.h"
+#include "viewer/view.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {
