@@ -52,7 +52,7 @@ void draw_panel(cairo_t* cr, double left, const char* title, double top, int mar
     text_at(cr, left - 40, y + 4, 11, label);
   }
   for (int s = 0; s < ScheduleStages; s++) {
-    char label[8];
+    char label[12];
     snprintf(label, sizeof label, "%d", s);
     text_at(cr, stage_x(left, s) - 3, PanelTop + PanelHeight + 16, 12, label);
   }
