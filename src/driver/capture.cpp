@@ -16,8 +16,8 @@ static int capture_frames[MaxCaptures];
 static int capture_count = 0;
 static int (*capture_counter)() = nullptr;
 // Read as RGBA, the one form WebGL promises to read back; written as RGB.
-static unsigned char picture[PictureWidth * PictureHeight * 4];
-static unsigned char row_rgb[PictureWidth * 3];
+static unsigned char capture_pixels[PictureWidth * PictureHeight * 4];
+static unsigned char capture_row[PictureWidth * 3];
 
 int set_capture_request(const char* request) {
   capture_count = 0;
@@ -64,7 +64,7 @@ void capture_picture() {
   if (!listed(number))
     return;
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, PictureWidth, PictureHeight, GL_RGBA, GL_UNSIGNED_BYTE, picture);
+  glReadPixels(0, 0, PictureWidth, PictureHeight, GL_RGBA, GL_UNSIGNED_BYTE, capture_pixels);
   char path[DirSize + 16];
   snprintf(path, sizeof path, "%s/%06d.ppm", capture_dir, number);
   FILE* f = fopen(path, "wb");
@@ -75,11 +75,11 @@ void capture_picture() {
   fprintf(f, "P6\n%d %d\n255\n", PictureWidth, PictureHeight);
   // GL's rows go upward; the file's go down.
   for (int y = PictureHeight - 1; y >= 0; y--) {
-    const unsigned char* from = picture + y * PictureWidth * 4;
+    const unsigned char* from = capture_pixels + y * PictureWidth * 4;
     for (int x = 0; x < PictureWidth; x++)
       for (int c = 0; c < 3; c++)
-        row_rgb[3 * x + c] = from[4 * x + c];
-    fwrite(row_rgb, 1, sizeof row_rgb, f);
+        capture_row[3 * x + c] = from[4 * x + c];
+    fwrite(capture_row, 1, sizeof capture_row, f);
   }
   fclose(f);
 }

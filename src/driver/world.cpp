@@ -178,6 +178,12 @@ const char* const kept_globals[] = {
   "tapped",               // platform: keys that went down since their last read, from SDL's events
   "tapped_at",
   "watching_taps",
+  "capture_dir",          // driver: the frames to write as pictures, read once at start-up
+  "capture_frames",
+  "capture_count",
+  "capture_counter",      // driver: who numbers those frames (the game or the replay viewer)
+  "capture_pixels",       // driver: a capture's scratch picture and row, filled anew each time
+  "capture_row",
 };
 // clang-format on
 
