@@ -147,6 +147,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       return response.arrayBuffer();
     }).then(function (data) {
       FS.writeFile('/' + path, new Uint8Array(data));
+      Module._page_music_arrived();
       Module.braxelMusicArrived.push(path);
     }).catch(function (e) {
       // The stage plays without its music; the next that asks tries again.

@@ -7,7 +7,6 @@
 #include "platform/input.h"
 #include "platform/sound.h"
 #include "stage/game_state.h"
-#include "web/page_music.h"
 #include "web/page_same.h"
 #include "web/page_saves.h"
 
@@ -36,7 +35,6 @@ static void page_frame() {
     loop_pass(&wait);
     save_after_pass();
   }
-  page_music_poll();
   note_pass_cost(emscripten_get_now() - started);
 }
 

@@ -41,7 +41,8 @@ void page_music_command(int code) {
     awaited[0] = '\0';
 }
 
-void page_music_poll() {
+// Called by the page when a fetched track has been written to its files.
+extern "C" EMSCRIPTEN_KEEPALIVE void page_music_arrived() {
   if (awaited[0] == '\0' || access(awaited, R_OK) != 0)
     return;
   char path[PathSize];

@@ -11,5 +11,5 @@ int page_music_file(const char* path, char* out, int size);
 // Each music command the game gives, so that a track that arrives late
 // starts only if the game still wants it played.
 void page_music_command(int code);
-// After each pass of the frame loop: loads a track that has arrived.
-void page_music_poll();
+// The page calls page_music_arrived() (exported) when a fetched track is in
+// its files: the awaited track is loaded then, and started if still wanted.
