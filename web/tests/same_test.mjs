@@ -29,6 +29,14 @@ async function holdKeys(page, keys, frames) {
     await page.keyboard.up(k);
 }
 
+// START, until the game pauses: it does not while the hero is down or
+// dashing.
+async function pause(page) {
+  for (let i = 0; i < 60 && ((await game(page, 'mode')) & 0xff) !== Mode.Paused; i++)
+    await press(page, 'Space');
+  await untilMode(page, Mode.Paused);
+}
+
 const cases = {
   async 'sine, cosine and arc tangent give the desktop\'s bits'(browser, url) {
     const errors = [];
@@ -55,6 +63,9 @@ const cases = {
     await holdKeys(page, ['ArrowLeft', 'KeyZ'], 150);
     await holdKeys(page, ['ArrowUp', 'ArrowRight', 'KeyX'], 150);
     await holdKeys(page, ['ArrowDown', 'KeyZ', 'KeyX'], 150);
+    // The score is read in a pause: a game running on would score again
+    // before the Esc that follows reaches it. A pause is no part of a replay.
+    await pause(page);
     const score = await game(page, 'score');
     await press(page, 'Escape');
     await untilMode(page, Mode.Attract);
