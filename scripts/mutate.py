@@ -116,7 +116,12 @@ RETURN = re.compile(r'\breturn\s+(.+);\s*$')
 DECLARATION = re.compile(r'^\s*(static\s+)?(const\s+)?(unsigned\s+)?[A-Za-z_][\w:]*\s*\**\s+[A-Za-z_]\w*\s*\[')
 CALL_STATEMENT = re.compile(r'^\s*[A-Za-z_][\w:.]*(->\w+)*\s*\(.*\);\s*$')
 NOT_CALLS = {'if', 'while', 'for', 'switch', 'return', 'sizeof', 'delete', 'case', 'static_assert'}
+SIZEOF_OPERAND = re.compile(r'\bsizeof\s*\(?\s*[\w.]+(\[[^\[\]]*\]|\.\w+|->\w+)*$')
 CONSTANT = re.compile(r'^(-?\d+|-?\d*\.\d+f?|true|false|nullptr|0x[0-9a-fA-F]+)$')
+
+
+# Rules whose mutants are made but never sampled: nothing can tell them.
+UNSAMPLED = ('size', 'sizeof-index')
 
 
 def matching_paren(code, open_at):
@@ -175,8 +180,12 @@ def line_mutants(line, code):
             inner = m.group(1)
             if not inner.strip():
                 continue
+            # An element named only for its size (sizeof a[0]) is never
+            # read: any index gives the same size. Made, but left out of
+            # every sample, as the array sizes above.
+            rule = 'sizeof-index' if SIZEOF_OPERAND.search(code[:m.start()]) else 'index'
             for sign in ('+', '-'):
-                put('index', m.start(1), m.start(1), m.end(1), '%s %s 1' % (inner.strip(), sign))
+                put(rule, m.start(1), m.start(1), m.end(1), '%s %s 1' % (inner.strip(), sign))
     for m in CONDITION.finditer(code):
         open_at = m.end() - 1
         close = matching_paren(code, open_at)
@@ -495,7 +504,7 @@ class Runner:
         # A test that fails is run once more: on a loaded machine a test
         # that waits on a window can fail once on its own; a mutant's fault
         # fails it twice.
-        cmd = ['ctest', '--test-dir', self.build, '-j%d' % self.args.jobs,
+        cmd = ['ctest', '--test-dir', self.build, '-j%d' % self.args.test_jobs,
                '--output-on-failure', '--repeat', 'until-pass:2',
                '-I', '0,0,0,' + ','.join(str(t['number']) for t in tests)]
         if stop:
@@ -831,7 +840,11 @@ def main():
                         help='configure argument of the build (repeatable; replaces the defaults)')
     parser.add_argument('--no-coverage', action='store_true',
                         help='build without coverage counts: a survivor of its room meets the whole suite')
-    parser.add_argument('--jobs', type=int, default=2, help='build and test jobs (default 2)')
+    parser.add_argument('--jobs', type=int, default=2, help='build jobs (default 2)')
+    parser.add_argument('--test-jobs', type=int, default=None,
+                        help='tests run at once (default: twice --jobs; many tests wait on frames, '
+                             'not on the processor, and one that fails under the load is run '
+                             'again alone before it counts)')
     parser.add_argument('--test-timeout', type=float, default=None, help='seconds a test run may take (default: 3x the baseline suite + 30)')
     parser.add_argument('--build-timeout', type=float, default=1800, help='seconds a build may take')
     # The package's tests build the whole game again to check only where it
@@ -843,6 +856,8 @@ def main():
     args.source = os.path.abspath(args.source)
     args.work = os.path.abspath(args.work or os.path.join(args.source, 'build-mutate'))
     results_path = args.results or os.path.join(args.work, 'results.jsonl')
+    if args.test_jobs is None:
+        args.test_jobs = 2 * args.jobs
     equivalents = load_equivalents(args.equivalent)
     if args.cmake_arg is None:
         args.cmake_arg = ['-DBRAXEL_BENCH=OFF', '-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG']
@@ -870,7 +885,7 @@ def main():
         mutants += file_mutants(os.path.join(args.source, rel), rel, wanted.get(rel) if wanted else None)
     total = len(mutants)
     random.Random(args.seed).shuffle(mutants)
-    mutants = [m for m in mutants if (m['file'], m['mutated'].strip()) not in equivalents and m['rule'] != 'size']
+    mutants = [m for m in mutants if (m['file'], m['mutated'].strip()) not in equivalents and m['rule'] not in UNSAMPLED]
     if args.max:
         mutants = mutants[:args.max]
 

@@ -97,13 +97,17 @@ class MutateFixtureTest(unittest.TestCase):
 
 class RulesTest(unittest.TestCase):
     """The mutants of single lines: (line, {mutated line: rule}) must all be
-    made; an array's size one larger is made as 'size', which no sample takes."""
+    made; an array's size one larger is made as 'size', and an index of an
+    element named for its size as 'sizeof-index': no sample takes either."""
     CASES = [
         ('  if (sum > 100)', {'  if (sum >= 100)': 'relational', '  if (!(sum > 100))': 'negate',
                               '  if (sum > 101)': 'literal'}),
         ('  char text[16];', {'  char text[15];': 'literal', '  char text[17];': 'size'}),
         ('  out[i] = a && b;', {'  out[i + 1] = a && b;': 'index', '  out[i] = a || b;': 'logical'}),
         ('  return "a < b";', {'  return 0;': 'return'}),  # never inside a string
+        # An element named for its size only: any index gives the same size.
+        ('  n = sizeof t / sizeof t[0] + u[k];', {'  n = sizeof t / sizeof t[0 + 1] + u[k];': 'sizeof-index',
+                                                  '  n = sizeof t / sizeof t[0] + u[k - 1];': 'index'}),
     ]
 
     def test_each_line_gives_its_mutants(self):

@@ -182,6 +182,45 @@ TEST_F(ShapesTest, FacesRunClockwiseSeenFromOutside) {
   }
 }
 
+// Every flat face of a shape (a cylinder's caps, a cone's and a dome's base)
+// is whole: a ring of points well inside its rim, all the way round, each
+// lies in one of the face's triangles, at every segment count.
+TEST_F(ShapesTest, FlatFacesCoverTheirWholeDisc) {
+  const FacingCase cases[] = {
+      {ShapeCylinder, TopView, 0, -100},
+      {ShapeCylinder, BottomView, 0, 100},
+      {ShapeCone, BottomView, 0, 100},
+      {ShapeDome, BottomView, 0, 0},
+  };
+  for (const FacingCase& c : cases)
+    for (int segments : {8, 32}) {
+      std::vector<FbPrim> face;
+      for (const FbPrim& p : faces_seen(c.view, capture(c.view, [&] {
+             draw_shape(c.kind, 0, 0, 0, 100, 100, 1, 1, 1, segments);
+           }))) {
+        bool flat = true;
+        for (const FbVertex& v : p.v)
+          flat = flat && fabs(v.y - c.level) < 0.01;
+        if (flat)
+          face.push_back(p);
+      }
+      // A regular polygon of 8 corners on a radius of 100 reaches 92 at the
+      // middle of its sides.
+      for (int k = 0; k < 90; k++) {
+        const double a = k * 6.2832 / 90, x = 80 * cos(a), z = 80 * sin(a);
+        bool inside = false;
+        for (const FbPrim& p : face) {
+          const auto side = [&](const FbVertex& u, const FbVertex& w) {
+            return (w.x - u.x) * (z - u.z) - (w.z - u.z) * (x - u.x);
+          };
+          const double s0 = side(p.v[0], p.v[1]), s1 = side(p.v[1], p.v[2]), s2 = side(p.v[2], p.v[0]);
+          inside = inside || (s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0);
+        }
+        EXPECT_TRUE(inside) << "kind " << c.kind << ", " << segments << " segments: a hole at angle " << a;
+      }
+    }
+}
+
 // Every normal points out of the shape: away from a point inside it, for
 // every vertex it is given with (at the segment counts where the shape's
 // facets are fine enough for the vertex normals to lean outward everywhere).

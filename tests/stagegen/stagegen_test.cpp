@@ -288,3 +288,59 @@ TEST_F(StageData, TimelinePictureMarksTheBossAndTheEnd) {
   cairo_surface_destroy(s);
   release_timeline_fonts();
 }
+
+// The dragon's ride (stage 4 is the stage it flies in) is one faint red band
+// with two dark red marks across the plot; a stage without it has neither.
+TEST_F(StageData, TimelinePictureMarksTheDragonsRideOnlyWhereItFlies) {
+  static ScheduleTable table;
+  Diagnostics diag;
+  std::vector<SourceStage> sources;
+  ASSERT_TRUE(compile_sources(source_files({StageDir}, &diag), 0, table, &sources, &diag));
+  const auto entries = [&](int stage) {
+    for (const SourceStage& source : sources)
+      if (source.stage == stage) return (int)source.entries.size();
+    return 0;
+  };
+  const struct {
+    int stage;
+    bool dragon;
+  } cases[] = {{4, true}, {0, false}, {6, false}};
+  for (const auto& c : cases) {
+    const std::string name = "stage" + std::to_string(c.stage) + ".png";
+    ASSERT_TRUE(draw_timeline(c.stage, table[c.stage], entries(c.stage), name.c_str()));
+    cairo_surface_t* s = cairo_image_surface_create_from_png(name.c_str());
+    ASSERT_EQ(CAIRO_STATUS_SUCCESS, cairo_surface_status(s));
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int w = cairo_image_surface_get_width(s), stride = cairo_image_surface_get_stride(s);
+    const auto rgb = [&](int x, int y, int shift) {
+      return (int)((*(const uint32_t*)(data + y * stride + 4 * x) >> shift) & 255);
+    };
+    // The band, at a height of the plot where nothing else is drawn: the
+    // longest run of columns of its faint red (the grid's lines through it
+    // included); an edge of some other red line is a column or two.
+    int band = 0, run = 0;
+    for (int x = 0; x < w; x++) {
+      const int r = rgb(x, 150, 16), g = rgb(x, 150, 8), b = rgb(x, 150, 0);
+      run = r > 225 && r - g >= 10 && r - g <= 20 && std::abs(g - b) < 3 ? run + 1 : 0;
+      band = std::max(band, run);
+    }
+    // The marks: reddish all the way down the plot, one or two columns each.
+    int marks = 0;
+    bool in_mark = false;
+    for (int x = 0; x < w; x++) {
+      int red = 0;
+      for (int y = 130; y < 470; y++)
+        if (rgb(x, y, 16) - rgb(x, y, 8) > 60 && rgb(x, y, 16) - rgb(x, y, 0) > 60) red++;
+      if (red > 250 && !in_mark) marks++;
+      in_mark = red > 250;
+    }
+    if (c.dragon) {
+      EXPECT_GT(band, 500) << name;
+    } else {
+      EXPECT_LT(band, 20) << name;
+    }
+    EXPECT_EQ(c.dragon ? 2 : 0, marks) << name;
+    cairo_surface_destroy(s);
+  }
+  release_timeline_fonts();
+}
