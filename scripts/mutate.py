@@ -369,13 +369,13 @@ class Runner:
 
     The tests are known one by one (number, program, labels). When the build
     is instrumented for coverage (the default), the unmutated suite is run one
-    test program at a time, each writing its counts under a folder of its
-    own, so that the run knows, for every line, which programs execute it.
-    A mutant's room tests are run first; if it survives them, only the tests
-    of the programs that execute its line (or, for a line without code of its
-    own, such as a row of a table, the programs that link its file) are run
-    after. A mutant whose build changes what the build generates (the built-in
-    timetable) is run against the whole suite."""
+    test at a time, each writing its counts under a folder of its own, so
+    that the run knows, for every line, which tests execute it. A mutant's
+    room tests that execute its line are run first; if it survives them, the
+    other tests that execute it (or, for a line without code of its own, such
+    as a row of a table, every test of the programs that link its file) are
+    run after. A mutant whose build changes what the build generates (the
+    built-in timetable) is run against the whole suite."""
 
     def __init__(self, args):
         self.args = args
@@ -561,26 +561,30 @@ class Runner:
         say('test time limit %.0f s' % self.timeout)
 
     def measure(self):
-        """Runs the unmutated suite, each program's tests with counts of
-        their own when the build counts; returns the failing tests."""
+        """Runs the unmutated suite, each test of a program alone with
+        counts of its own when the build counts; returns the failing tests."""
         counted = self.counts_built()
         groups = {}
         for t in self.runnable():
-            groups.setdefault(t['program'] if counted else '', []).append(t)
+            if counted and t['program']:
+                groups[t['name']] = (t['program'], [t])
+            else:
+                groups.setdefault('', ('', []))[1].append(t)
         failed = []
         counts = os.path.join(self.args.work, 'counts')
         shutil.rmtree(counts, ignore_errors=True)
         cover = {}
         self.gather_counts(None)
-        for program, tests in sorted(groups.items()):
-            folder = os.path.join(counts, program.replace(os.sep, '_') or 'other')
+        for name, (program, tests) in sorted(groups.items()):
+            folder = os.path.join(counts, name.replace(os.sep, '_') or 'other')
             status, failing = self.ctest(tests, stop=False, counts=folder)
             if status == 'timeout':
-                sys.exit('mutate: the unmutated tests of %s did not end in time' % (program or 'the suite'))
+                sys.exit('mutate: the unmutated tests of %s did not end in time' % (name or 'the suite'))
             failed += failing
             self.gather_counts(folder)
             if counted and program:
-                self.read_counts(folder, program, cover)
+                self.read_counts(folder, program, name, cover)
+                shutil.rmtree(folder, ignore_errors=True)
         self.cover = cover if counted else None
         return failed
 
@@ -602,10 +606,10 @@ class Runner:
                     else:
                         os.remove(path)
 
-    def read_counts(self, folder, program, cover):
-        """Adds to cover what program's tests ran: for each source file of
-        the tree, the programs that link it and, line by line, those that
-        execute it."""
+    def read_counts(self, folder, program, test, cover):
+        """Adds to cover what one test of program ran: for each source file
+        of the tree, the programs that link it and, line by line, the tests
+        that execute it."""
         by_dir = {}
         for dirpath, _, filenames in os.walk(folder):
             for fn in filenames:
@@ -633,8 +637,8 @@ class Runner:
                         entry['linked'].append(program)
                     for line in f.get('lines', []):
                         runs = entry['lines'].setdefault(str(line['line_number']), [])
-                        if line['count'] and program not in runs:
-                            runs.append(program)
+                        if line['count'] and test not in runs:
+                            runs.append(test)
 
     def cover_path(self):
         return os.path.join(self.args.work, 'coverage.json')
@@ -645,18 +649,21 @@ class Runner:
                 saved = json.load(f)
         except (OSError, ValueError):
             return None
-        if saved.get('digest') != digest or saved.get('skip') != sorted(self.skip):
+        if (saved.get('digest') != digest or saved.get('skip') != sorted(self.skip)
+                or saved.get('lines_by') != 'test'):
             return None
         return saved['cover'], saved['left_out'], saved['suite']
 
     def save_cover(self, digest, suite):
         with open(self.cover_path(), 'w', encoding='utf-8') as f:
-            json.dump({'digest': digest, 'skip': sorted(self.skip), 'cover': self.cover,
+            json.dump({'digest': digest, 'skip': sorted(self.skip), 'lines_by': 'test', 'cover': self.cover,
                        'left_out': self.left_out, 'suite': suite}, f)
 
     def reached_by(self, rel, line):
-        """The programs whose tests can see a mutant of rel:line, or None
-        when nothing is known (every test)."""
+        """The names of the tests that can see a mutant of rel:line: those
+        that execute it, or for a line without code of its own (a row of a
+        table), every test of the programs that link its file; None when
+        nothing is known (every test)."""
         if self.cover is None:
             return None
         entry = self.cover.get(rel)
@@ -664,11 +671,12 @@ class Runner:
             return set()
         if str(line) in entry['lines']:
             return set(entry['lines'][str(line)])
-        return set(entry['linked'])
+        linked = set(entry['linked'])
+        return {t['name'] for t in self.tests if t['program'] in linked}
 
     def targets_for(self, reach):
-        """What to build before the tests of the programs in reach: every
-        target but the test programs out of reach (None: all)."""
+        """What to build before the tests in reach: every target but the
+        test programs none of whose tests is in reach (None: all)."""
         if reach is None:
             return None
         if 'all' not in self.targets:
@@ -679,8 +687,9 @@ class Runner:
                                    if n not in meta and not n.startswith('install')
                                    and not n.endswith(('.o', '.i', '.s'))] if code == 0 else []
         names = self.targets['all']
+        wanted = {t['program'] for t in self.tests if t['name'] in reach}
         tests = {os.path.basename(t['program']) for t in self.tests
-                 if t['program'].startswith('tests' + os.sep) and t['program'] not in reach}
+                 if t['program'].startswith('tests' + os.sep) and t['program'] not in wanted}
         if not names or not tests.issubset(names):
             return None
         return [n for n in names if n not in tests]
@@ -739,7 +748,7 @@ class Runner:
         labels = labels_of(room_of(mutant['file']))
         reach = self.reached_by(mutant['file'], mutant['line'])
         room = [t for t in self.room_tests(labels)
-                if reach is None or not t['program'] or t['program'] in reach]
+                if reach is None or not t['program'] or t['name'] in reach]
         # The room's programs that run the line; when none does, the room's
         # programs are still built, to tell a mutant that does not compile.
         targets = sorted({os.path.basename(t['program']) for t in room if t['program']})
@@ -759,7 +768,7 @@ class Runner:
             room = []
         ran = {t['number'] for t in room}
         rest = [t for t in self.runnable() if t['number'] not in ran
-                and (reach is None or not t['program'] or t['program'] in reach)]
+                and (reach is None or not t['program'] or t['name'] in reach)]
         self.after = len(rest)
         status, first = self.verdict(rest)
         if status != 'pass':

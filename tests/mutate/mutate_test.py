@@ -3,8 +3,9 @@
 gap (the cap's edge) as survived, a mistake the test sees as killed, a mutant
 that cannot compile as not built, skips the listed equivalent mutants, goes
 on with --resume, and with --changed mutates only the changed lines. After
-its room, a mutant meets only the tests of the programs that run its line:
-twice() is killed by the other room's test, and no test runs for half()."""
+its room, a mutant meets only the tests that run its line: twice() is killed
+by the other room's test (and not its program's other test), and no test
+runs for half()."""
 
 import json
 import os
