@@ -1,8 +1,9 @@
 // The numeric helpers: angles and sine tables with the truncated constants,
 // bounds, the random spread, distances and directions, turning, vector
-// arithmetic and proximity.
+// arithmetic, proximity and whole parts.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "render/numeric.h"
@@ -152,6 +153,27 @@ TEST(Proximity, TouchingAtTheLimitIsNotWithin) {
   EXPECT_EQ(within_cylinder(&a, &b, 5.0, 51.0), 0);  // horizontal distance 5
   const Vec3 below = {3, -50, 4};
   EXPECT_EQ(within_cylinder(&a, &below, 6.0, 51.0), 1);
+}
+
+// What a timetable's number becomes when the game takes it as an index, an
+// age or a divisor: its whole part, the int range's ends beyond it, and 0 for
+// a NaN.
+TEST(WholePart, TruncatesTowardZeroAndClampsToTheIntRange) {
+  const struct {
+    double value;
+    int expected;
+  } cases[] = {{2.9, 2},
+               {-2.9, -2},
+               {2147483646.5, 2147483646},
+               {2147483647.0, INT_MAX},
+               {1e300, INT_MAX},
+               {-2147483647.5, -2147483647},
+               {-2147483648.0, INT_MIN},
+               {-1e300, INT_MIN},
+               {-INFINITY, INT_MIN},
+               {NAN, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(whole_part(c.value), c.expected) << c.value;
 }
 
 }  // namespace

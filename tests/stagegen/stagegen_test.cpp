@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -205,6 +206,36 @@ TEST(StageNames, EachSlotAndTypeOfTheSlotMapHasOneNameThatCompilesBackToIt) {
   }
   EXPECT_GT(slots, 60);
   EXPECT_GT(types, 20);
+}
+
+// Every sound, music command and track the game names (its header of sound
+// names) has the same name in the stage sources, which compiles back to it.
+TEST(StageNames, EachSoundCommandAndTrackOfTheGameHasItsNameInTheSources) {
+  const std::string header = read_file_bytes(std::string(BRAXEL_SOURCE_DIR) + "/src/platform/sound_ids.h");
+  const struct {
+    const char* enumeration;
+    int domain;
+    int at_least;
+  } cases[] = {{"enum SoundId {", DomainSound, 30}, {"enum MusicCommand {", DomainCommand, 5},
+               {"enum MusicTrack {", DomainTrack, 15}};
+  for (const auto& c : cases) {
+    const size_t from = header.find(c.enumeration), to = header.find("};", from);
+    ASSERT_NE(std::string::npos, from) << c.enumeration;
+    std::istringstream body(header.substr(from, to - from));
+    std::string line;
+    int named = 0;
+    while (std::getline(body, line)) {
+      char name[64];
+      int value = -1, back = -1;
+      if (std::sscanf(line.c_str(), " %63[A-Za-z0-9] = %d", name, &value) != 2 || strstr(name, "Count"))
+        continue;
+      EXPECT_TRUE(value_of_name(c.domain, name, &back) && back == value) << name << " is " << back;
+      const char* own = name_of_value(c.domain, value);
+      EXPECT_STREQ(name, own ? own : "") << c.enumeration << " " << value;
+      named++;
+    }
+    EXPECT_GE(named, c.at_least) << c.enumeration;
+  }
 }
 
 TEST_F(StageData, ProgramsRoundTripAFileAndRefuseABrokenSource) {
