@@ -461,8 +461,16 @@ class Runner:
                     break
             tests.append({'number': number, 'name': test['name'], 'labels': props.get('LABELS', []),
                           'program': program,
-                          'fixture': 'FIXTURES_SETUP' in props or 'FIXTURES_CLEANUP' in props})
+                          'fixture': 'FIXTURES_SETUP' in props or 'FIXTURES_CLEANUP' in props,
+                          'setup': props.get('FIXTURES_SETUP', []),
+                          'needs': props.get('FIXTURES_REQUIRED', [])})
         self.tests = tests
+
+    def made_by_skipped(self, test):
+        """True when test needs a fixture that a skipped test makes (the
+        package, built and installed): CTest makes it anew for each run."""
+        made = {f for t in self.tests if self.skip.intersection(t['labels']) for f in t['setup']}
+        return bool(made.intersection(test['needs']))
 
     def runnable(self):
         return [t for t in self.tests if not t['fixture'] and not self.skip.intersection(t['labels'])
@@ -566,7 +574,11 @@ class Runner:
         counted = self.counts_built()
         groups = {}
         for t in self.runnable():
-            if counted and t['program']:
+            if counted and t['program'] and self.made_by_skipped(t):
+                # Its fixture is long to make: one run for the program's
+                # tests that need it, each counted as running all they ran.
+                groups.setdefault(t['program'], (t['program'], []))[1].append(t)
+            elif counted and t['program']:
                 groups[t['name']] = (t['program'], [t])
             else:
                 groups.setdefault('', ('', []))[1].append(t)
@@ -583,7 +595,7 @@ class Runner:
             failed += failing
             self.gather_counts(folder)
             if counted and program:
-                self.read_counts(folder, program, name, cover)
+                self.read_counts(folder, program, [t['name'] for t in tests], cover)
                 shutil.rmtree(folder, ignore_errors=True)
         self.cover = cover if counted else None
         return failed
@@ -606,10 +618,10 @@ class Runner:
                     else:
                         os.remove(path)
 
-    def read_counts(self, folder, program, test, cover):
-        """Adds to cover what one test of program ran: for each source file
-        of the tree, the programs that link it and, line by line, the tests
-        that execute it."""
+    def read_counts(self, folder, program, tests, cover):
+        """Adds to cover what the named tests of program ran: for each
+        source file of the tree, the programs that link it and, line by line,
+        the tests that execute it."""
         by_dir = {}
         for dirpath, _, filenames in os.walk(folder):
             for fn in filenames:
@@ -637,8 +649,8 @@ class Runner:
                         entry['linked'].append(program)
                     for line in f.get('lines', []):
                         runs = entry['lines'].setdefault(str(line['line_number']), [])
-                        if line['count'] and test not in runs:
-                            runs.append(test)
+                        if line['count']:
+                            runs.extend(t for t in tests if t not in runs)
 
     def cover_path(self):
         return os.path.join(self.args.work, 'coverage.json')
