@@ -276,6 +276,12 @@ TEST_F(FormationTest, ArmBossGrowsTwelveSegmentsOnlyFromAge0) {
     EXPECT_EQ(count(ArmSegment), 0) << "start " << start;
     run_all(48);
     EXPECT_EQ(count(ArmSegment), 12) << "start " << start;
+    // The golden arm pod, its lamp dark or lit (slots 34 and 35).
+    for (const Actor& a : actors) {
+      if (a.type == ArmSegment) {
+        EXPECT_TRUE(a.look == 34 || a.look == 35) << a.look;
+      }
+    }
   }
 }
 
