@@ -25,7 +25,6 @@ import argparse
 import hashlib
 import json
 import os
-import random
 import re
 import shutil
 import signal
@@ -296,8 +295,18 @@ def load_equivalents(path):
                 continue
             parts = raw.rstrip('\n').split(' | ')
             if len(parts) >= 3:  # the mutated line may hold ' | ' itself
-                known.add((parts[0].strip(), ' | '.join(parts[1:-1]).strip()))
+                # FILE:LINE when the same mutated text is made elsewhere in
+                # the file too and is not equivalent there.
+                place = re.match(r'^(.*?)(?::(\d+))?$', parts[0].strip())
+                line = int(place.group(2)) if place.group(2) else None
+                known.add((place.group(1), ' | '.join(parts[1:-1]).strip(), line))
     return known
+
+
+def is_equivalent(mutant, equivalents):
+    text = mutant['mutated'].strip()
+    return ((mutant['file'], text, None) in equivalents
+            or (mutant['file'], text, mutant['line']) in equivalents)
 
 
 # ---------------------------------------------------------------------------
@@ -822,7 +831,7 @@ def summary(results, equivalents):
     rooms = {}
     for r in results:
         status = r['status']
-        if status == 'survived' and (r['file'], r['mutated'].strip()) in equivalents:
+        if status == 'survived' and is_equivalent(r, equivalents):
             status = 'equivalent'
         row = rooms.setdefault(room_of(r['file']), {'killed': 0, 'survived': 0, 'not built': 0, 'equivalent': 0})
         row[status] += 1
@@ -905,8 +914,11 @@ def main():
             continue
         mutants += file_mutants(os.path.join(args.source, rel), rel, wanted.get(rel) if wanted else None)
     total = len(mutants)
-    random.Random(args.seed).shuffle(mutants)
-    mutants = [m for m in mutants if (m['file'], m['mutated'].strip()) not in equivalents and m['rule'] not in UNSAMPLED]
+    # Each mutant's place in the sample hangs on the seed and its own id
+    # only: an edit elsewhere in the tree leaves the rest of a sample, and
+    # the results kept for it, as they were.
+    mutants.sort(key=lambda m: hashlib.sha1(('%d %s' % (args.seed, m['id'])).encode()).digest())
+    mutants = [m for m in mutants if not is_equivalent(m, equivalents) and m['rule'] not in UNSAMPLED]
     if args.max:
         mutants = mutants[:args.max]
 
@@ -967,7 +979,7 @@ def main():
     ids = {m['id'] for m in mutants}
     say(summary([r for r in done.values() if r['id'] in ids], equivalents))
     survivors = [r for r in done.values() if r['id'] in ids and r['status'] == 'survived'
-                 and (r['file'], r['mutated'].strip()) not in equivalents]
+                 and not is_equivalent(r, equivalents)]
     return 1 if survivors else 0
 
 

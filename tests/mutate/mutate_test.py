@@ -122,5 +122,27 @@ class RulesTest(unittest.TestCase):
                 self.assertEqual(list(made), ['  return 0;'])
 
 
+class EquivalentListTest(unittest.TestCase):
+    """A listed line without a line number is equivalent wherever the file
+    makes it; with FILE:LINE only on that line."""
+
+    def test_a_line_number_narrows_the_entry(self):
+        sys.path.insert(0, os.path.dirname(TOOL))
+        import mutate
+        with tempfile.NamedTemporaryFile('w', suffix='.txt', delete=False) as f:
+            f.write('# a comment\n'
+                    'a.cpp:12 | return 1; | a guard nobody reaches\n'
+                    'b.cpp | x = -0; | minus zero is zero\n')
+        try:
+            known = mutate.load_equivalents(f.name)
+        finally:
+            os.remove(f.name)
+        cases = [('a.cpp', 12, '    return 1;', True), ('a.cpp', 30, '  return 1;', False),
+                 ('b.cpp', 3, 'x = -0;', True), ('b.cpp', 9, '  x = -0;', True), ('c.cpp', 12, 'return 1;', False)]
+        for file, line, mutated, equivalent in cases:
+            mutant = {'file': file, 'line': line, 'mutated': mutated}
+            self.assertEqual(mutate.is_equivalent(mutant, known), equivalent, (file, line))
+
+
 if __name__ == '__main__':
     unittest.main()
