@@ -660,6 +660,13 @@ class Runner:
                         runs = entry['lines'].setdefault(str(line['line_number']), [])
                         if line['count']:
                             runs.extend(t for t in tests if t not in runs)
+                    # A line the compiler folded into its neighbours has no
+                    # count of its own: it runs only inside its function.
+                    functions = entry.setdefault('functions', {})
+                    for fn in f.get('functions', []):
+                        runs = functions.setdefault('%d %d' % (fn['start_line'], fn['end_line']), [])
+                        if fn['execution_count']:
+                            runs.extend(t for t in tests if t not in runs)
 
     def cover_path(self):
         return os.path.join(self.args.work, 'coverage.json')
@@ -671,20 +678,21 @@ class Runner:
         except (OSError, ValueError):
             return None
         if (saved.get('digest') != digest or saved.get('skip') != sorted(self.skip)
-                or saved.get('lines_by') != 'test'):
+                or saved.get('lines_by') != 'test' or saved.get('functions') != 1):
             return None
         return saved['cover'], saved['left_out'], saved['suite']
 
     def save_cover(self, digest, suite):
         with open(self.cover_path(), 'w', encoding='utf-8') as f:
-            json.dump({'digest': digest, 'skip': sorted(self.skip), 'lines_by': 'test', 'cover': self.cover,
+            json.dump({'digest': digest, 'skip': sorted(self.skip), 'lines_by': 'test', 'functions': 1, 'cover': self.cover,
                        'left_out': self.left_out, 'suite': suite}, f)
 
     def reached_by(self, rel, line):
         """The names of the tests that can see a mutant of rel:line: those
-        that execute it, or for a line without code of its own (a row of a
-        table), every test of the programs that link its file; None when
-        nothing is known (every test)."""
+        that execute it; for a line with no count of its own inside a
+        function, those that run the function; for a line outside every
+        function (a row of a table), every test of the programs that link its
+        file; None when nothing is known (every test)."""
         if self.cover is None:
             return None
         entry = self.cover.get(rel)
@@ -692,6 +700,12 @@ class Runner:
             return set()
         if str(line) in entry['lines']:
             return set(entry['lines'][str(line)])
+        inside = [span for span in entry.get('functions', {})
+                  if int(span.split()[0]) < line <= int(span.split()[1])]
+        if inside:
+            # The innermost function (a lambda within another).
+            span = min(inside, key=lambda sp: int(sp.split()[1]) - int(sp.split()[0]))
+            return set(entry['functions'][span])
         linked = set(entry['linked'])
         return {t['name'] for t in self.tests if t['program'] in linked}
 
