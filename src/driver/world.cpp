@@ -262,16 +262,6 @@ int world_global_is_address(int i) { return i >= 0 && i < WorldGlobalCount && wo
 
 int world_size() { return static_cast<int>(world_bytes()); }
 
-int first_world_difference(const WorldSnapshot* a, const WorldSnapshot* b) {
-  size_t at = 0;
-  for (int i = 0; i < WorldGlobalCount; i++) {
-    if (memcmp(a->bytes + at, b->bytes + at, world_globals[i].bytes) != 0)
-      return i;
-    at += world_globals[i].bytes;
-  }
-  return -1;
-}
-
 int world_global_role(int i) { return i >= 0 && i < WorldGlobalCount ? world_globals[i].replay : NotRecorded; }
 
 void* world_global_address(int i) { return i >= 0 && i < WorldGlobalCount ? world_globals[i].at : nullptr; }

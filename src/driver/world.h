@@ -53,5 +53,3 @@ int world_global_offset(int i);
 int check_recorded_global(int i, char* why, int size);
 // The bytes of all globals together.
 int world_size();
-// The first global in which two snapshots differ, -1 when none does.
-int first_world_difference(const WorldSnapshot* a, const WorldSnapshot* b);

@@ -32,6 +32,14 @@ int load_change_and_save(const char* path, const std::string& first_bytes) {
   return saved;
 }
 
+// The files the process has open.
+int open_files() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    n++;
+  return n;
+}
+
 mode_t mode_of(const std::string& path) {
   struct stat st = {};
   return lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
@@ -57,9 +65,12 @@ TEST_F(FileBlockTest, LoadsTheWholeFileAndWritesItBackInPlace) {
   EXPECT_STREQ(file_path(data), "data.bin");
   EXPECT_EQ(memcmp(data, bytes.data(), bytes.size()), 0);
   data[5] = 0xEE;
+  const int open_before = open_files();
   EXPECT_EQ(save_file(data), 1);
+  EXPECT_EQ(save_file(data), 1);  // over the file the first save wrote
+  EXPECT_EQ(open_files(), open_before) << "a save leaves a file open";
   free_file(data);
-  EXPECT_EQ(out.finish(), "Read Succeed.\r\nWrite Succeed.\r\n");
+  EXPECT_EQ(out.finish(), "Read Succeed.\r\nWrite Succeed.\r\nWrite Succeed.\r\n");
   bytes[5] = static_cast<char>(0xEE);
   EXPECT_EQ(read_file_bytes("data.bin"), bytes);
   EXPECT_EQ(access("data.bin.new", F_OK), -1);  // nothing left behind
