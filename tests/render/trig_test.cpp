@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "render/trig.h"
+#include "render/trig_sweep.h"
 
 namespace {
 
@@ -121,6 +122,17 @@ TEST(Trig, EdgesAreTheCLibrarys) {
   for (double y : sides)
     for (double x : sides)
       EXPECT_EQ(bits(trig_atan2(y, x)), bits(atan2(y, x))) << "atan2(" << y << ", " << x << ")";
+}
+
+// The fingerprint of some 3.4 million results (headings, the sine table's
+// steps, a long-lived turner's ages, slopes to a million), as every build
+// since the game's own trigonometry has given it, the page's too: every
+// replay recorded so far was played with these bits. A change here is a
+// change of play, and the golden replays have to be recorded again.
+TEST(Trig, TheSweepGivesTheBitsTheReplaysWerePlayedWith) {
+  char hash[TrigHashSize];
+  trig_sweep_hash(hash);
+  EXPECT_STREQ(hash, "f321f2421cbef458");
 }
 
 }  // namespace

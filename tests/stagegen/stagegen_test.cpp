@@ -265,9 +265,11 @@ TEST_F(StageData, ProgramsRoundTripAFileAndRefuseABrokenSource) {
       << read_file_bytes("errors.txt");
   EXPECT_TRUE(read_file_bytes("broken.data").empty());
 
-  // A short file is refused rather than guessed at.
+  // A short file is refused rather than guessed at, by its name.
   ASSERT_TRUE(write_file_bytes("short.data", bytes.substr(0, 79999)));
-  EXPECT_NE(0, run(std::string(STAGEDUMP_PROGRAM) + " short.data > /dev/null 2>&1"));
+  EXPECT_NE(0, run(std::string(STAGEDUMP_PROGRAM) + " short.data > /dev/null 2> short.txt"));
+  EXPECT_EQ("braxel_stagedump: short.data holds 79999 bytes; a timetable is 80000 bytes\n",
+            read_file_bytes("short.txt"));
 }
 
 TEST_F(StageData, TimelinePictureMarksTheBossAndTheEnd) {
@@ -309,6 +311,15 @@ TEST_F(StageData, TimelinePictureMarksTheBossAndTheEnd) {
     return ink;
   };
   EXPECT_GT(dark_ink(90, 400, 10, 40), 200) << "no heading";
+  // The heading's letters stand in its own large size: capitals some 16
+  // pixels tall, where the labels' are 8.
+  int heading_top = -1, heading_bottom = -1;
+  for (int y = 0; y < 45; y++)
+    if (dark_ink(90, 400, y, y + 1) > 0) {
+      if (heading_top < 0) heading_top = y;
+      heading_bottom = y;
+    }
+  EXPECT_GE(heading_bottom - heading_top, 14) << "heading rows " << heading_top << " to " << heading_bottom;
   const struct {
     int x0, x1, y0;
     const char* what;
