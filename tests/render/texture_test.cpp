@@ -312,4 +312,25 @@ TEST_F(SheetLoadingTest, ScreenDarkensStepByStepWhileTheSheetsLoad) {
   }
 }
 
+// Sizes are kept for every name up to the highest one, and no higher: the
+// sprites' half-texel inset reads them.
+TEST_F(SheetLoadingTest, SizesAreKeptUpToTheHighestNameOnly) {
+  std::vector<unsigned int> names;
+  const unsigned char texel[8] = {};
+  unsigned int last = 0;
+  while (last <= MaxTextureName) {
+    last = upload_texture(texel, 1 + static_cast<int>(names.size() % 2), 1, GL_RGB, 0);
+    ASSERT_NE(last, 0u);
+    names.push_back(last);
+  }
+  for (size_t i = 0; i < names.size(); i++) {
+    int w = -1, h = -1;
+    texture_size(names[i], &w, &h);
+    const bool kept = names[i] <= MaxTextureName;
+    EXPECT_EQ(w, kept ? 1 + static_cast<int>(i % 2) : 0) << "texture " << names[i];
+    EXPECT_EQ(h, kept ? 1 : 0) << "texture " << names[i];
+  }
+  glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
+}
+
 }  // namespace

@@ -238,6 +238,26 @@ TEST(StageNames, EachSoundCommandAndTrackOfTheGameHasItsNameInTheSources) {
   }
 }
 
+// docs/stages.md: the figures' models, named in the order of their codes
+// 0x10001 onward, each compile to their code and back.
+TEST(StageNames, TheFiguresModelsAreTheirCodesInTheOrderTheStagesGuideNamesThem) {
+  const std::string guide = read_file_bytes(std::string(BRAXEL_SOURCE_DIR) + "/docs/stages.md");
+  const size_t from = guide.find("- Models for the figures:"), to = guide.find("(codes 0x10001", from);
+  ASSERT_NE(std::string::npos, to);
+  int code = 0x10001;
+  for (size_t at = guide.find('`', from); at < to; at = guide.find('`', at + 1)) {
+    const size_t end = guide.find('`', at + 1);
+    const std::string name = guide.substr(at + 1, end - at - 1);
+    int value = -1;
+    EXPECT_TRUE(value_of_name(DomainModel, name.c_str(), &value) && value == code) << name << " is " << value;
+    const char* back = name_of_value(DomainModel, code);
+    EXPECT_EQ(name, back ? back : "");
+    code++;
+    at = end;
+  }
+  EXPECT_EQ(0x1000E, code) << "the guide names 13 models";
+}
+
 TEST_F(StageData, ProgramsRoundTripAFileAndRefuseABrokenSource) {
   static ScheduleTable table;
   const std::string bytes = compile_shipped(table);
