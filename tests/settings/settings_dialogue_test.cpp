@@ -254,8 +254,9 @@ TEST_P(SettingsKeys, ChoiceIsStoredInTheSixKeyFields) {
   const std::string pref = played_pref();
   ASSERT_TRUE(write_file_bytes("braxel.pref", pref));
   const std::string pick = std::to_string(k.choice) + "\n";
-  // Options answered as stored; 6 and a letter are refused by the menus.
-  const ToolRun run = run_tool("1\n0\n2\n1\n1\n" "1\n" "6\n" + pick + "x\n" + pick);
+  // Options answered as stored; 6 (one past the last choice) and a letter
+  // are refused by both menus.
+  const ToolRun run = run_tool("1\n0\n2\n1\n1\n" "1\n" "6\n" + pick + "x\n6\n" + pick);
   ASSERT_FALSE(run.timed_out);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out, sjis(std::string(ReadSucceed) +

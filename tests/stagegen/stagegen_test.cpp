@@ -363,13 +363,19 @@ TEST_F(StageData, TimelinePictureMarksTheDragonsRideOnlyWhereItFlies) {
       if (source.stage == stage) return (int)source.entries.size();
     return 0;
   };
+  // Stage 4 also from its dragon's row on: the ride is marked when it is the
+  // first row too.
+  int dragon_row = 0;
+  while (dragon_row < entries(4) && table[4][dragon_row].type != TrailBoss) dragon_row++;
+  ASSERT_LT(dragon_row, entries(4));
   const struct {
     int stage;
+    int from;
     bool dragon;
-  } cases[] = {{4, true}, {0, false}, {6, false}};
+  } cases[] = {{4, 0, true}, {4, dragon_row, true}, {0, 0, false}, {6, 0, false}};
   for (const auto& c : cases) {
-    const std::string name = "stage" + std::to_string(c.stage) + ".png";
-    ASSERT_TRUE(draw_timeline(c.stage, table[c.stage], entries(c.stage), name.c_str()));
+    const std::string name = "stage" + std::to_string(c.stage) + "-" + std::to_string(c.from) + ".png";
+    ASSERT_TRUE(draw_timeline(c.stage, table[c.stage] + c.from, entries(c.stage) - c.from, name.c_str()));
     cairo_surface_t* s = cairo_image_surface_create_from_png(name.c_str());
     ASSERT_EQ(CAIRO_STATUS_SUCCESS, cairo_surface_status(s));
     const unsigned char* data = cairo_image_surface_get_data(s);
