@@ -203,6 +203,18 @@ TEST_F(FormationTest, FortressPhasesBombsAndTetheredFigures) {
   EXPECT_EQ(pictures[300], picture_of_slot(98));
 }
 
+// In phase 2 (ages 129 to 256 of the cycle) the fortress weaves: 6 cos(2 x
+// age) sideways and 2 sin(2 x age) down, in 256ths of a turn. Just past 128
+// it drifts right and dips: over its first 16 ticks by some 86 and 13.
+TEST_F(FormationTest, FortressWeavesRightAndDipsFirst) {
+  const int fort = place(Fortress, 98, 129, {0, 200, 3000}, {4, 1, 0});
+  actors[fort].phase = 2;
+  run_slot(fort, 16);  // ages 129..144
+  EXPECT_GT(actors[fort].pos.x, 80.0);
+  EXPECT_LT(actors[fort].pos.y, 195.0);
+  EXPECT_GT(actors[fort].pos.y, 185.0);
+}
+
 // In phase 3 (ages 257 to 512 of the cycle) the fortress sways sideways by
 // cos(2 x age) times its x velocity and backs off 6.8359375 a tick; at age
 // 288 it throws its first bomb, at (20 cos 15, -20 sin 16, 10) in 256ths of

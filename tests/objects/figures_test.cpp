@@ -218,6 +218,8 @@ TEST_F(TetherTest, CirclesItsParentOnceEvery64TicksAndSwingsWithASound) {
   EXPECT_DOUBLE_EQ(a.pos.y, 150);
   EXPECT_NEAR(a.pos.z, 3500, 1e-6);
   EXPECT_TRUE(sounds_played.empty());
+  run_to(39);
+  EXPECT_TRUE(sounds_played.empty()) << "the swing sounds at age 40, not before";
   run_to(40);
   EXPECT_EQ(sounds_played, (std::vector<SoundCall>{{SndEnemyFire, -1}}));
   // Always drawn, as its own model, with a line to its parent.
