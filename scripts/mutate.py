@@ -381,10 +381,11 @@ class Runner:
     test at a time, each writing its counts under a folder of its own, so
     that the run knows, for every line, which tests execute it. A mutant's
     room tests that execute its line are run first; if it survives them, the
-    other tests that execute it (or, for a line without code of its own, such
-    as a row of a table, every test of the programs that link its file) are
-    run after. A mutant whose build changes what the build generates (the
-    built-in timetable) is run against the whole suite."""
+    other tests that execute it (for a line without a count of its own, those
+    that run its function; outside every function, such as a row of a table,
+    every test of the programs that link its file) are run after. A mutant
+    whose build changes what the build generates (the built-in timetable) is
+    run against the whole suite."""
 
     def __init__(self, args):
         self.args = args
