@@ -95,6 +95,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       FS.syncfs(false, function (err) {
         if (err)
           sayNothingIsSaved();
+        else
+          Module.braxelStored = (Module.braxelStored || 0) + 1;  // kept by the browser
       });
     } catch (e) {
       sayNothingIsSaved();

@@ -48,12 +48,15 @@ const cases = {
     await untilFrame(page, frame + 20);
     if (process.env.PAGE_TEST_TRACE)
       console.log('before Esc', await game(page, 'mode'), await game(page, 'frame_number'), await game(page, 'passes'));
+    const stored = await page.evaluate(() => window.Module.braxelStored || 0);
     await press(page, 'Escape');
     if (process.env.PAGE_TEST_TRACE)
       console.log('after Esc', await game(page, 'mode'), await game(page, 'frame_number'), await game(page, 'passes'));
     await untilMode(page, Mode.Attract);
     const replay = await page.evaluate(() => Array.from(window.Module.FS.readFile('/last.replay')));
     check(replay.length > 0, 'the game ended by Esc wrote last.replay');
+    // The browser keeps the files a moment after the game wrote them.
+    await page.waitForFunction((n) => (window.Module.braxelStored || 0) > n, { timeout: Hang, polling: 'raf' }, stored);
     await page.reload();
     await untilFrame(page, 10);
     const again = await page.evaluate(() => Array.from(window.Module.FS.readFile('/last.replay')));
@@ -261,8 +264,11 @@ const cases = {
     check(await page.$eval('#set-4', (e) => e.value) === 'W', 'the up field takes W');
     await page.select('#set-0', '0');
     await page.select('#set-3', '4');
+    const stored = await page.evaluate(() => window.Module.braxelStored || 0);
     await page.click('#settings-form button[type=submit]');
     check(await page.$eval('#settings-form', (e) => e.hidden), 'saving closes the form');
+    // The browser keeps the files a moment after the game wrote them.
+    await page.waitForFunction((n) => (window.Module.braxelStored || 0) > n, { timeout: Hang, polling: 'raf' }, stored);
     // The record as the game wrote it: up in the first key slot, music and
     // frame skip in the options block.
     const record = async () => page.evaluate(() => {
