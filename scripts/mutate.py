@@ -475,12 +475,9 @@ class Runner:
                           'setup': props.get('FIXTURES_SETUP', []),
                           'needs': props.get('FIXTURES_REQUIRED', [])})
         self.tests = tests
-
-    def made_by_skipped(self, test):
-        """True when test needs a fixture that a skipped test makes (the
-        package, built and installed): CTest makes it anew for each run."""
-        made = {f for t in self.tests if self.skip.intersection(t['labels']) for f in t['setup']}
-        return bool(made.intersection(test['needs']))
+        # Fixtures that a skipped test makes (the package, built and
+        # installed): CTest makes them anew for each run that needs them.
+        self.made_by_skipped = {f for t in tests if self.skip.intersection(t['labels']) for f in t['setup']}
 
     def runnable(self):
         return [t for t in self.tests if not t['fixture'] and not self.skip.intersection(t['labels'])
@@ -584,7 +581,7 @@ class Runner:
         counted = self.counts_built()
         groups = {}
         for t in self.runnable():
-            if counted and t['program'] and self.made_by_skipped(t):
+            if counted and t['program'] and self.made_by_skipped.intersection(t['needs']):
                 # Its fixture is long to make: one run for the program's
                 # tests that need it, each counted as running all they ran.
                 groups.setdefault(t['program'], (t['program'], []))[1].append(t)
