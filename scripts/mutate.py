@@ -476,8 +476,15 @@ class Runner:
                           'needs': props.get('FIXTURES_REQUIRED', [])})
         self.tests = tests
         # Fixtures that a skipped test makes (the package, built and
-        # installed): CTest makes them anew for each run that needs them.
-        self.made_by_skipped = {f for t in tests if self.skip.intersection(t['labels']) for f in t['setup']}
+        # installed), and those whose setup needs one (the install tests'
+        # X server): CTest makes them anew for each run that needs them.
+        made = {f for t in tests if self.skip.intersection(t['labels']) for f in t['setup']}
+        while True:
+            more = {f for t in tests if made.intersection(t['needs']) for f in t['setup']} - made
+            if not more:
+                break
+            made |= more
+        self.made_by_skipped = made
 
     def runnable(self):
         return [t for t in self.tests if not t['fixture'] and not self.skip.intersection(t['labels'])
