@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,6 +70,31 @@ const Edit edits[] = {
     {4, "TrailBoss        pos=", "TrailBoss        look=-1 pos=", "look", "0 to 255", 1},
 };
 
+// Edits to a value at the very edge of what a field allows: each stage
+// still passes. Beside the refusals above, they pin where each range ends
+// (the game frees a sprite only beyond the depth 6000, so one placed at it
+// lives).
+const Edit accepted[] = {
+    {0, "BigObstacle      look=Boulder pos=0,224,5000", "BigObstacle      look=Boulder pos=0,224,6000", "", "", 0},
+    {1, "param1=BrownBallPost pos=0,352,5000", "param1=BrownBallPost pos=0,352,100", "", "", 0},
+    {2, "CeilingCue       pos=0,-300,5000 lifetime=1300", "CeilingCue       pos=0,-300,5000 lifetime=240", "", "", 0},
+    {5, "Mothership       look=Saucer", "Mothership       look=Saucer start_age=100000", "", "", 0},
+    {0, "look=Obstacle param1=BerryBush", "look=Obstacle param1=BerryBush start_age=-100000", "", "", 0},
+    {6, "ChainSpawner     pos=", "ChainSpawner     look=255 pos=", "", "", 0},
+};
+
+// Just beyond the same edges: refused.
+const Edit just_beyond[] = {
+    {0, "BigObstacle      look=Boulder pos=0,224,5000", "BigObstacle      look=Boulder pos=0,224,6000.5", "pos",
+     "depth z of 0 to 6000", 1},
+    {1, "param1=BrownBallPost pos=0,352,5000", "param1=BrownBallPost pos=0,352,99.5", "pos", "100 or more", 1},
+    {2, "CeilingCue       pos=0,-300,5000 lifetime=1300", "CeilingCue       pos=0,-300,5000 lifetime=239", "lifetime",
+     "at least 240", 1},
+    {5, "Mothership       look=Saucer", "Mothership       look=Saucer start_age=100001", "start_age",
+     "between -100000 and 100000", 1},
+    {6, "ChainSpawner     pos=", "ChainSpawner     look=256 pos=", "look", "0 to 255", 1},
+};
+
 std::string shipped_text(int stage) {
   std::ifstream in(std::string(BRAXEL_SOURCE_DIR) + "/stages/stage" + std::to_string(stage) + ".stg");
   std::stringstream s;
@@ -93,8 +119,21 @@ TEST(StageChecks, ShippedStagesPass) {
   }
 }
 
+TEST(StageChecks, ValuesAtTheEdgeOfEachRangePass) {
+  for (const Edit& e : accepted) {
+    std::string text = shipped_text(e.stage);
+    const size_t at = text.find(e.from);
+    ASSERT_NE(std::string::npos, at) << e.from;
+    text.replace(at, std::string(e.from).size(), e.to);
+    const std::vector<std::string> errors = errors_of("stage" + std::to_string(e.stage) + ".stg", text);
+    EXPECT_TRUE(errors.empty()) << e.to << ": " << errors[0];
+  }
+}
+
 TEST(StageChecks, EachFaultIsNamedByFileLineAndField) {
-  for (const Edit& e : edits) {
+  std::vector<Edit> all_edits(std::begin(edits), std::end(edits));
+  all_edits.insert(all_edits.end(), std::begin(just_beyond), std::end(just_beyond));
+  for (const Edit& e : all_edits) {
     std::string text = shipped_text(e.stage);
     const size_t at = text.find(e.from);
     ASSERT_NE(std::string::npos, at) << e.from;
