@@ -351,6 +351,107 @@ TEST_F(StageData, TimelinePictureMarksTheBossAndTheEnd) {
   release_timeline_fonts();
 }
 
+namespace {
+
+// A timeline of a few hand-made entries, as RGB pixels.
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<uint32_t> px;
+  int rgb(int x, int y, int shift) const { return (int)((px[y * w + x] >> shift) & 255); }
+};
+
+Picture timeline_of(const std::vector<SpawnEntry>& entries, const std::string& name) {
+  Picture p;
+  EXPECT_TRUE(draw_timeline(0, entries.data(), (int)entries.size(), name.c_str()));
+  cairo_surface_t* s = cairo_image_surface_create_from_png(name.c_str());
+  EXPECT_EQ(CAIRO_STATUS_SUCCESS, cairo_surface_status(s));
+  p.w = cairo_image_surface_get_width(s);
+  p.h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  for (int y = 0; y < p.h; y++)
+    for (int x = 0; x < p.w; x++) p.px.push_back(*(const uint32_t*)(data + y * stride + 4 * x) & 0xFFFFFF);
+  cairo_surface_destroy(s);
+  return p;
+}
+
+SpawnEntry made_entry(int tick, int type, int look, double x, double y) {
+  SpawnEntry e = {};
+  e.trigger_tick = tick;
+  e.type = type;
+  e.look = look;
+  e.pos = {x, y, 3000};
+  e.interval = 30;
+  e.lifetime = 120;
+  return e;
+}
+
+// The rows of the plot, between the cue strip and the time axis.
+const int PlotRowFirst = 130, PlotRowEnd = 470;
+
+// Per column of the plot, how many pixels differ between two pictures of
+// one size.
+std::vector<int> differences_by_column(const Picture& a, const Picture& b) {
+  std::vector<int> count(a.w, 0);
+  for (int y = PlotRowFirst; y < PlotRowEnd; y++)
+    for (int x = 0; x < a.w; x++) count[x] += a.px[y * a.w + x] != b.px[y * b.w + x];
+  return count;
+}
+
+}  // namespace
+
+// What an entry adds to the picture stays at its own mark and label: a
+// flyer's ring drawn after another entry's label carries no line from that
+// label's end, and a spawner's label is in the colour of the family it
+// spawns, like its marks.
+TEST_F(StageData, TimelineEntriesDrawOnlyAtTheirOwnMarks) {
+  // A cue late in the stage fixes the scale of every picture (the plot runs
+  // to the last entry); the heading, which counts the entries, lies above
+  // the plot.
+  const SpawnEntry cue = made_entry(3900, ContactCue, 0, 0, 0);
+  const SpawnEntry end = made_entry(4000, StageEndCue, 0, 0, 0);
+  const SpawnEntry first = made_entry(1000, Swooper, 0, -300, 100);
+  const SpawnEntry second = made_entry(3000, Swooper, 0, 300, 100);
+  const Picture alone = timeline_of({cue, end}, "alone.png");
+  const Picture one = timeline_of({first, cue, end}, "one.png");
+  const Picture both = timeline_of({first, second, cue, end}, "both.png");
+  ASSERT_EQ(one.w, both.w);
+  // The second ring's left edge: the first column of the change in which
+  // the change is a ring's side, several pixels tall (a stray line across
+  // the plot is thinner than that). Nothing changes left of it.
+  const std::vector<int> change = differences_by_column(one, both);
+  int ring_left = 0;
+  while (ring_left < both.w && change[ring_left] < 5) ring_left++;
+  ASSERT_LT(ring_left, both.w) << "the second ring is not drawn";
+  int stray = 0;
+  for (int x = 0; x + 3 < ring_left; x++) stray += change[x];
+  EXPECT_EQ(0, stray) << "pixels changed left of the second ring, which starts at column " << ring_left;
+
+  // The spawned family's hue (road objects, brown) on every saturated pixel
+  // the spawner adds: its marks and its label.
+  const Picture spawner = timeline_of({made_entry(2000, Spawner, BigObstacle, 0, 352), cue, end}, "spawner.png");
+  ASSERT_EQ(alone.w, spawner.w);
+  int saturated = 0;
+  double low = 360, high = 0;
+  for (int y = PlotRowFirst; y < PlotRowEnd; y++)
+    for (int x = 0; x < spawner.w; x++) {
+      if (spawner.px[y * spawner.w + x] == alone.px[y * alone.w + x]) continue;
+      const double r = spawner.rgb(x, y, 16), g = spawner.rgb(x, y, 8), b = spawner.rgb(x, y, 0);
+      const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
+      if (hi - lo < 0.4 * hi) continue;
+      double hue = hi == r   ? 60 * (g - b) / (hi - lo)
+                   : hi == g ? 120 + 60 * (b - r) / (hi - lo)
+                             : 240 + 60 * (r - g) / (hi - lo);
+      if (hue < 0) hue += 360;
+      low = std::min(low, hue);
+      high = std::max(high, hue);
+      saturated++;
+    }
+  EXPECT_GT(saturated, 50);
+  EXPECT_LT(high - low, 20) << "hues from " << low << " to " << high;
+  release_timeline_fonts();
+}
+
 // The dragon's ride (stage 4 is the stage it flies in) is one faint red band
 // with two dark red marks across the plot; a stage without it has neither.
 TEST_F(StageData, TimelinePictureMarksTheDragonsRideOnlyWhereItFlies) {
