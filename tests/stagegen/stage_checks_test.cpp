@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,6 +67,15 @@ const Edit edits[] = {
      "between -100000 and 100000", 1},
     {6, "ChainSpawner     pos=", "ChainSpawner     look=2147483647 pos=", "look", "0 to 255", 1},
     {4, "TrailBoss        pos=", "TrailBoss        look=-1 pos=", "look", "0 to 255", 1},
+    // Just beyond the edges that the accepted edits below pin.
+    {0, "BigObstacle      look=Boulder pos=0,224,5000", "BigObstacle      look=Boulder pos=0,224,6000.5", "pos",
+     "depth z of 0 to 6000", 1},
+    {1, "param1=BrownBallPost pos=0,352,5000", "param1=BrownBallPost pos=0,352,99.5", "pos", "100 or more", 1},
+    {2, "CeilingCue       pos=0,-300,5000 lifetime=1300", "CeilingCue       pos=0,-300,5000 lifetime=239", "lifetime",
+     "at least 240", 1},
+    {5, "Mothership       look=Saucer", "Mothership       look=Saucer start_age=100001", "start_age",
+     "between -100000 and 100000", 1},
+    {6, "ChainSpawner     pos=", "ChainSpawner     look=256 pos=", "look", "0 to 255", 1},
 };
 
 // Edits to a value at the very edge of what a field allows: each stage
@@ -81,18 +89,6 @@ const Edit accepted[] = {
     {5, "Mothership       look=Saucer", "Mothership       look=Saucer start_age=100000", "", "", 0},
     {0, "look=Obstacle param1=BerryBush", "look=Obstacle param1=BerryBush start_age=-100000", "", "", 0},
     {6, "ChainSpawner     pos=", "ChainSpawner     look=255 pos=", "", "", 0},
-};
-
-// Just beyond the same edges: refused.
-const Edit just_beyond[] = {
-    {0, "BigObstacle      look=Boulder pos=0,224,5000", "BigObstacle      look=Boulder pos=0,224,6000.5", "pos",
-     "depth z of 0 to 6000", 1},
-    {1, "param1=BrownBallPost pos=0,352,5000", "param1=BrownBallPost pos=0,352,99.5", "pos", "100 or more", 1},
-    {2, "CeilingCue       pos=0,-300,5000 lifetime=1300", "CeilingCue       pos=0,-300,5000 lifetime=239", "lifetime",
-     "at least 240", 1},
-    {5, "Mothership       look=Saucer", "Mothership       look=Saucer start_age=100001", "start_age",
-     "between -100000 and 100000", 1},
-    {6, "ChainSpawner     pos=", "ChainSpawner     look=256 pos=", "look", "0 to 255", 1},
 };
 
 std::string shipped_text(int stage) {
@@ -131,9 +127,7 @@ TEST(StageChecks, ValuesAtTheEdgeOfEachRangePass) {
 }
 
 TEST(StageChecks, EachFaultIsNamedByFileLineAndField) {
-  std::vector<Edit> all_edits(std::begin(edits), std::end(edits));
-  all_edits.insert(all_edits.end(), std::begin(just_beyond), std::end(just_beyond));
-  for (const Edit& e : all_edits) {
+  for (const Edit& e : edits) {
     std::string text = shipped_text(e.stage);
     const size_t at = text.find(e.from);
     ASSERT_NE(std::string::npos, at) << e.from;
