@@ -403,6 +403,11 @@ class Runner:
         # after each run, never into the build.
         base = '/dev/shm' if os.path.isdir('/dev/shm') and os.access('/dev/shm', os.W_OK) else args.work
         self.scratch = tempfile.mkdtemp(prefix='mutate-counts-', dir=base)
+        os.makedirs(args.work, exist_ok=True)
+        self.gcov_errors = os.path.join(args.work, 'gcov-errors.txt')
+        with open(self.gcov_errors, 'w'):
+            pass
+        os.chmod(self.gcov_errors, 0o666)
         self.cpu = 0.0
 
     def close(self):
@@ -412,7 +417,13 @@ class Runner:
         """(exit code, output) of cmd in a session of its own; on timeout the
         whole session is ended and the code is None. counts: the folder the
         coverage counts go to (default: the scratch folder)."""
-        env = dict(os.environ, GCOV_PREFIX=counts or self.scratch)
+        # A test's child may run as another user (the prefs tests play as
+        # nobody): the folder is open to it, and what the counting code has
+        # to say goes to a file, never into the output a test reads.
+        prefix = counts or self.scratch
+        os.makedirs(prefix, exist_ok=True)
+        os.chmod(prefix, 0o777)
+        env = dict(os.environ, GCOV_PREFIX=prefix, GCOV_ERROR_FILE=self.gcov_errors)
         if counts:
             env['BRAXEL_COVERAGE'] = '1'  # a game still running at a test's end is ended, not killed
         before = os.times()
@@ -683,14 +694,14 @@ class Runner:
         except (OSError, ValueError):
             return None
         if (saved.get('digest') != digest or saved.get('skip') != sorted(self.skip)
-                or saved.get('lines_by') != 'test' or saved.get('functions') != 1):
+                or saved.get('lines_by') != 'test' or saved.get('functions') != 1 or saved.get('children') != 1):
             return None
         return saved['cover'], saved['left_out'], saved['suite']
 
     def save_cover(self, digest, suite):
         with open(self.cover_path(), 'w', encoding='utf-8') as f:
-            json.dump({'digest': digest, 'skip': sorted(self.skip), 'lines_by': 'test', 'functions': 1, 'cover': self.cover,
-                       'left_out': self.left_out, 'suite': suite}, f)
+            json.dump({'digest': digest, 'skip': sorted(self.skip), 'lines_by': 'test', 'functions': 1, 'children': 1,
+                       'cover': self.cover, 'left_out': self.left_out, 'suite': suite}, f)
 
     def reached_by(self, rel, line):
         """The names of the tests that can see a mutant of rel:line: those
@@ -914,7 +925,10 @@ def main():
         if os.path.isdir(resources):
             args.cmake_arg.append('-DBRAXEL_RESOURCE_SOURCE=' + resources)
     if not args.no_coverage:
-        args.cmake_arg += ['-DCMAKE_CXX_FLAGS=--coverage', '-DCMAKE_EXE_LINKER_FLAGS=--coverage']
+        # __gcov_dump linked into every program: a forked child that ends
+        # with _exit writes its counts through it (tests/support/child_exit.h).
+        args.cmake_arg += ['-DCMAKE_CXX_FLAGS=--coverage',
+                           '-DCMAKE_EXE_LINKER_FLAGS=--coverage -Wl,--undefined=__gcov_dump']
 
     if args.summary:
         say(summary(read_results(results_path), equivalents))

@@ -4,8 +4,8 @@ gap (the cap's edge) as survived, a mistake the test sees as killed, a mutant
 that cannot compile as not built, skips the listed equivalent mutants, goes
 on with --resume, and with --changed mutates only the changed lines. After
 its room, a mutant meets only the tests that run its line: twice() is killed
-by the other room's test (and not its program's other test), and no test
-runs for half()."""
+by the other room's test (and not its program's other test), thrice() by
+the test that runs it in a forked child, and no test runs for half()."""
 
 import json
 import os
@@ -66,6 +66,7 @@ class MutateFixtureTest(unittest.TestCase):
             (FILE, 14, 'return 0;'): ('not built', '', 0),
             (SCALE, 5, 'return 3 * x;'): ('killed', 'suite: twice', 1),
             (SCALE, 11, 'return 0;'): ('survived', '', 0),
+            (SCALE, 17, 'return 4 * x;'): ('killed', 'suite: thrice_child', 1),
         }
         for key, verdict in expected.items():
             self.assertEqual(got.get(key), verdict, key)
@@ -73,7 +74,7 @@ class MutateFixtureTest(unittest.TestCase):
         self.assertRegex(out, r'survived\s+src/calc/capped.cpp:7\s+if \(sum > 101\)')
         self.assertRegex(out, r'killed\s+src/calc/capped.cpp:6\s+int sum = a - b;\s+\[room: capped\]')
         # The room's table: every mutant judged, the two equivalents left out.
-        self.assertRegex(second.stdout, r'src/calc\s+8\s+4\s+1\s+0\s+66.7')
+        self.assertRegex(second.stdout, r'src/calc\s+11\s+4\s+1\s+0\s+73.3')
         # The working copy itself is never touched.
         with open(os.path.join(self.source, FILE)) as f, open(os.path.join(HERE, 'fixture', FILE)) as g:
             self.assertEqual(f.read(), g.read())

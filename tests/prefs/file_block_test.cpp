@@ -13,6 +13,7 @@
 #include <string>
 
 #include "capture_stdout.h"
+#include "child_exit.h"
 #include "player_run.h"
 #include "prefs/file_block.h"
 #include "temp_dir.h"
@@ -248,7 +249,7 @@ TEST_F(FileBlockTest, ASaveBrokenOffAtAnyStepLeavesTheOldOrTheNewFile) {
           if (++steps_seen != fault_step)
             return 0;
           if (kill_there)
-            _exit(70);
+            child_exit(70);
           return 1;
         };
         const int saved = load_change_and_save("keep.pref", "NEW");

@@ -1,5 +1,7 @@
 #include "player_run.h"
 
+#include "child_exit.h"
+
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,7 +48,7 @@ ChildRun run_as_player(const std::string& dir, const std::function<int()>& body)
     const int result = body();
     fflush(stdout);
     fflush(stderr);
-    _exit(result);
+    child_exit(result);
   }
   close(out_fds[1]);
   close(err_fds[1]);

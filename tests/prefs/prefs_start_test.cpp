@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "child_exit.h"
 #include "driver/prefs_start.h"
 #include "driver/startup.h"
 #include "platform/input.h"
@@ -63,7 +64,7 @@ int hit_at_fault_step() {
     return 0;
   if (kill_at_fault) {
     fflush(stdout);
-    _exit(KilledCode);
+    child_exit(KilledCode);
   }
   return 1;
 }

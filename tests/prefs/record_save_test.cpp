@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "child_exit.h"
 #include "driver/prefs_start.h"
 #include "frontend/ranking.h"
 #include "platform/clock.h"
@@ -66,9 +67,9 @@ class GameChild {
       char c = 'r';
       (void)!write(ready[1], &c, 1);
       if (read(go[0], &c, 1) != 1)
-        _exit(3);
+        child_exit(3);
       body();
-      _exit(save_prefs() ? 0 : 1);
+      child_exit(save_prefs() ? 0 : 1);
     }
     close(ready[1]);
     close(go[0]);
