@@ -313,6 +313,19 @@ def is_equivalent(mutant, equivalents):
 # The tree of the mutants, its build and the tests.
 
 
+def failed_tests(out):
+    """The names of the failing tests in CTest's output: its closing list of
+    failures (the list of tests that did not run, disabled ones, follows its
+    own heading and is no failure), else the lines of the tests that failed.
+    A parameterised case's name is followed by its parameter ("  # GetParam()
+    = ...")."""
+    failures = out.split('The following tests FAILED:', 1)
+    failed = re.findall(r'^\s*\d+ - (\S+)', failures[1], re.M) if len(failures) == 2 else []
+    if not failed:
+        failed = re.findall(r'Test\s+#\d+: (\S+)[^\n]*? \.+\**(?:Failed|Timeout|Exception|Subprocess)', out)
+    return list(dict.fromkeys(failed))
+
+
 def sync_tree(source, tree):
     """Makes tree a copy of source (without .git and build folders); files
     whose bytes are the same keep their time, so nothing is rebuilt."""
@@ -547,12 +560,7 @@ class Runner:
             return 'timeout', '' if stop else []
         if code == 0:
             return 'pass', '' if stop else []
-        # CTest's closing list of failures; the list of tests that did not
-        # run (disabled ones) follows its own heading and is no failure.
-        failures = out.split('The following tests FAILED:', 1)
-        failed = re.findall(r'\d+ - (\S+) \([^)]*\)', failures[1]) if len(failures) == 2 else []
-        if not failed:
-            failed = re.findall(r'Test\s+#\d+: (\S+) \.+\**(?:Failed|Timeout|Exception|Subprocess)', out)
+        failed = failed_tests(out)
         if not stop:
             return 'fail', failed
         return 'fail', failed[0] if failed else 'ctest exit %d' % code

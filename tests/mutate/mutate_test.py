@@ -123,6 +123,27 @@ class RulesTest(unittest.TestCase):
                 self.assertEqual(list(made), ['  return 0;'])
 
 
+class FailedTestsTest(unittest.TestCase):
+    """The failing tests named from CTest's output, parameterised cases too,
+    from the closing list or, without one (a run stopped at the first
+    failure), from the tests' own lines; disabled tests are no failures."""
+
+    def test_names_come_from_the_list_or_the_lines(self):
+        sys.path.insert(0, os.path.dirname(TOOL))
+        import mutate
+        lines = ('1/2 Test #455: Replay/Bad.Exit2/GlobalRenamed  # GetParam() = GlobalRenamed .......***Failed    0.24 sec\n'
+                 '2/2 Test #12: Stage.Flow .....................   Passed    0.50 sec\n'
+                 '    Test #13: Stage.Slow .....................***Timeout 300.00 sec\n')
+        listed = (lines + 'The following tests did not run:\n\t405 - Golden.Scripted (Disabled)\n'
+                  'The following tests FAILED:\n'
+                  '\t453 - Replay/Bad.Exit2/GlobalNameOfControlBytes  # GetParam() = GlobalNameOfControlBytes (Failed)\n'
+                  '\t 13 - Stage.Slow (Timeout)\n'
+                  'Errors while running CTest\n')
+        self.assertEqual(mutate.failed_tests(listed), ['Replay/Bad.Exit2/GlobalNameOfControlBytes', 'Stage.Slow'])
+        self.assertEqual(mutate.failed_tests(lines), ['Replay/Bad.Exit2/GlobalRenamed', 'Stage.Slow'])
+        self.assertEqual(mutate.failed_tests('100% tests passed\n'), [])
+
+
 class EquivalentListTest(unittest.TestCase):
     """A listed line without a line number is equivalent wherever the file
     makes it; with FILE:LINE only on that line."""
