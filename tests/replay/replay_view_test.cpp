@@ -1,10 +1,12 @@
 // braxel_replay in a window: a game the hunter recorded plays to its end
 // on the game's own screens with the REPLAY mark, says it went as recorded
 // and leaves the folder as it found it; space freezes the picture and
-// starts it again, Esc ends it at once; F held plays four ticks a frame.
+// starts it again (PAUSE shows over the frozen picture), Esc ends it at
+// once; F held plays four ticks a frame.
 #include <dirent.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <string>
@@ -59,6 +61,21 @@ class ReplayViewTest : public GameProcessTest {
       row.insert(row.end(), rgb, rgb + 3);
     }
     return row;
+  }
+
+  // Grey pixels, as the letters of the PAUSE caption are, in the sky over
+  // the road where the caption stands (every other pixel of the box).
+  static int caption_grey() {
+    int grey = 0;
+    for (int y = 110; y < 170; y += 2)
+      for (int x = 200; x < 440; x += 2) {
+        unsigned char rgb[3] = {};
+        if (!screen_pixel(x, y, rgb))
+          continue;
+        const int hi = std::max({rgb[0], rgb[1], rgb[2]}), lo = std::min({rgb[0], rgb[1], rgb[2]});
+        grey += hi - lo <= 24 && hi < 235;
+      }
+    return grey;
   }
 
   static bool moving() {
@@ -130,8 +147,10 @@ TEST_F(ReplayViewTest, SpaceFreezesThePictureAndStartsItAgainEscEndsIt) {
   ASSERT_NO_FATAL_FAILURE(record(3000));
   ASSERT_NO_FATAL_FAILURE(start_viewer());
   EXPECT_TRUE(moving());
+  const int grey_playing = caption_grey();
   ASSERT_NO_FATAL_FAILURE(press(SDLK_SPACE));
   EXPECT_FALSE(moving()) << "paused";
+  EXPECT_GT(caption_grey(), grey_playing + 250) << "no PAUSE over the frozen picture";
   ASSERT_NO_FATAL_FAILURE(press(SDLK_SPACE));
   EXPECT_TRUE(moving()) << "resumed";
   ASSERT_NO_FATAL_FAILURE(press(SDLK_ESCAPE));
