@@ -30,7 +30,8 @@ case "$build" in /*) ;; *) build=$repo/$build ;; esac
 "$repo/scripts/install-deps.sh"
 # A configured folder configures itself again when the build needs it.
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$repo" -B "$build"
-cmake --build "$build" -j"$(nproc)"
+# The programs and their resources only: scripts/test.sh builds the rest.
+cmake --build "$build" -j"$(nproc)" --target play
 
 case $program in
   braxelsetting) exec "$build/braxel-launch" "$build/braxelsetting" ;;
