@@ -194,7 +194,9 @@ def line_mutants(line, code):
     m = RETURN.search(code)
     if m:
         value = line[m.start(1):m.end(1)].strip()
-        if value in ('true', 'false'):
+        if value in ('nullptr', 'NULL'):
+            constant = None  # 0 is the same null pointer: no mutant
+        elif value in ('true', 'false'):
             constant = 'false' if value == 'true' else 'true'
         elif value == '0':
             constant = '1'
@@ -202,7 +204,7 @@ def line_mutants(line, code):
             constant = '0'
         else:
             constant = '0'
-        if matching_paren('(' + code[m.start(1):m.end(1)] + ')', 0) == m.end(1) - m.start(1) + 1:
+        if constant and matching_paren('(' + code[m.start(1):m.end(1)] + ')', 0) == m.end(1) - m.start(1) + 1:
             put('return', m.start(1), m.start(1), m.end(1), constant)
     m = CALL_STATEMENT.match(code)
     if m and not declaration:

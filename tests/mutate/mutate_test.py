@@ -107,6 +107,7 @@ class RulesTest(unittest.TestCase):
         ('  char text[16];', {'  char text[15];': 'literal', '  char text[17];': 'size'}),
         ('  out[i] = a && b;', {'  out[i + 1] = a && b;': 'index', '  out[i] = a || b;': 'logical'}),
         ('  return "a < b";', {'  return 0;': 'return'}),  # never inside a string
+        ('  return nullptr;', {}),  # 0 is the same null pointer
         # An element named for its size only: any index gives the same size.
         ('  n = sizeof t / sizeof t[0] + u[k];', {'  n = sizeof t / sizeof t[0 + 1] + u[k];': 'sizeof-index',
                                                   '  n = sizeof t / sizeof t[0] + u[k - 1];': 'index'}),
@@ -119,8 +120,8 @@ class RulesTest(unittest.TestCase):
             made = {mutated: rule for rule, _, mutated in mutate.line_mutants(line, mutate.code_lines(line)[0])}
             for mutated, rule in wanted.items():
                 self.assertEqual(made.get(mutated), rule, (line, mutated, made))
-            if '"' in line:
-                self.assertEqual(list(made), ['  return 0;'])
+            if '"' in line or not wanted:
+                self.assertEqual(list(made), list(wanted))
 
 
 class FailedTestsTest(unittest.TestCase):

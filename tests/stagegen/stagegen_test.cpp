@@ -454,6 +454,8 @@ TEST_F(StageData, TimelineEntriesDrawOnlyAtTheirOwnMarks) {
 
 // The dragon's ride (stage 4 is the stage it flies in) is one faint red band
 // with two dark red marks across the plot; a stage without it has neither.
+// A stage the attract demonstration plays has the blue bar of what it plays
+// under the plot.
 TEST_F(StageData, TimelinePictureMarksTheDragonsRideOnlyWhereItFlies) {
   static ScheduleTable table;
   Diagnostics diag;
@@ -473,7 +475,8 @@ TEST_F(StageData, TimelinePictureMarksTheDragonsRideOnlyWhereItFlies) {
     int stage;
     int from;
     bool dragon;
-  } cases[] = {{4, 0, true}, {4, dragon_row, true}, {0, 0, false}, {6, 0, false}};
+    bool demonstrated;
+  } cases[] = {{4, 0, true, false}, {4, dragon_row, true, false}, {0, 0, false, true}, {6, 0, false, false}};
   for (const auto& c : cases) {
     const std::string name = "stage" + std::to_string(c.stage) + "-" + std::to_string(c.from) + ".png";
     ASSERT_TRUE(draw_timeline(c.stage, table[c.stage] + c.from, entries(c.stage) - c.from, name.c_str()));
@@ -509,6 +512,22 @@ TEST_F(StageData, TimelinePictureMarksTheDragonsRideOnlyWhereItFlies) {
       EXPECT_LT(band, 20) << name;
     }
     EXPECT_EQ(c.dragon ? 2 : 0, marks) << name;
+    // The demonstration's bar: the longest run of its blue in the rows just
+    // under the plot.
+    int bar = 0;
+    for (int y = 470; y < 482; y++) {
+      run = 0;
+      for (int x = 0; x < w; x++) {
+        const int r = rgb(x, y, 16), g = rgb(x, y, 8), b = rgb(x, y, 0);
+        run = b > 200 && r < 120 && g > 130 && g < 175 ? run + 1 : 0;
+        bar = std::max(bar, run);
+      }
+    }
+    if (c.demonstrated) {
+      EXPECT_GT(bar, 100) << name;
+    } else {
+      EXPECT_EQ(0, bar) << name;
+    }
     cairo_surface_destroy(s);
   }
   release_timeline_fonts();
