@@ -52,6 +52,9 @@ const Edit edits[] = {
     {6, "look=TrackBgm00", "look=16", "look", "no track 16", 1},
     {7, "look=ContactLastStage", "look=6", "look", "no contact code 6", 1},
     {1, "vel=0,0,-32", "vel=0,0,inf", "vel", "finite", 1},
+    // A field on the line an entry wraps onto is named by that line.
+    {3, "                        vel=0,0,-12 interval=36", "                        vel=0,0,inf interval=36", "vel",
+     "finite", 1},
     {0, "pos=0,224,5000", "pos=0,224", "pos", "three numbers", 1},
     {0, "interval=44 lifetime=176", "intervall=44 lifetime=176", "intervall", "unknown field", 1},
     {7, "lifetime=1700", "lifetime=1700 lifetime=3", "lifetime", "given twice", 1},
