@@ -428,11 +428,16 @@ TEST_F(StageData, TimelineEntriesDrawOnlyAtTheirOwnMarks) {
   EXPECT_EQ(0, stray) << "pixels changed left of the second ring, which starts at column " << ring_left;
 
   // The spawned family's hue (road objects, brown) on every saturated pixel
-  // the spawner adds: its marks and its label.
-  const Picture spawner = timeline_of({made_entry(2000, Spawner, BigObstacle, 0, 352), cue, end}, "spawner.png");
+  // the spawner adds: its marks and its label. One mark per spawn: every
+  // 200 ticks for 800, five, in the row where the marks are thickest.
+  SpawnEntry spawns = made_entry(2000, Spawner, BigObstacle, 0, 352);
+  spawns.interval = 200;
+  spawns.lifetime = 800;
+  const Picture spawner = timeline_of({spawns, cue, end}, "spawner.png");
   ASSERT_EQ(alone.w, spawner.w);
   int saturated = 0;
   double low = 360, high = 0;
+  std::vector<int> in_row(spawner.h, 0);
   for (int y = PlotRowFirst; y < PlotRowEnd; y++)
     for (int x = 0; x < spawner.w; x++) {
       if (spawner.px[y * spawner.w + x] == alone.px[y * alone.w + x]) continue;
@@ -446,9 +451,20 @@ TEST_F(StageData, TimelineEntriesDrawOnlyAtTheirOwnMarks) {
       low = std::min(low, hue);
       high = std::max(high, hue);
       saturated++;
+      in_row[y]++;
     }
   EXPECT_GT(saturated, 50);
   EXPECT_LT(high - low, 20) << "hues from " << low << " to " << high;
+  const int marks_row = (int)(std::max_element(in_row.begin(), in_row.end()) - in_row.begin());
+  int marks = 0;
+  bool in_mark = false;
+  for (int x = 0; x < spawner.w; x++) {
+    const int r = spawner.rgb(x, marks_row, 16), g = spawner.rgb(x, marks_row, 8), b = spawner.rgb(x, marks_row, 0);
+    const bool brown = r > g + 40 && g > b + 20 && spawner.px[marks_row * spawner.w + x] != alone.px[marks_row * alone.w + x];
+    if (brown && !in_mark) marks++;
+    in_mark = brown;
+  }
+  EXPECT_EQ(5, marks) << "in row " << marks_row;
   release_timeline_fonts();
 }
 
