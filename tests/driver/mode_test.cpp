@@ -21,6 +21,7 @@
 #include "frontend/attract.h"
 #include "frontend/ranking.h"
 #include "fake_input.h"
+#include "gl_capture.h"
 #include "gl_window.h"
 #include "screen.h"
 #include "objects/game_start.h"
@@ -29,6 +30,7 @@
 #include "platform/sound.h"
 #include "prefs/file_block.h"
 #include "prefs/prefs.h"
+#include "render/draw_queue.h"
 #include "render/texture.h"
 #include "stage/game_state.h"
 #include "stage/schedule.h"
@@ -173,6 +175,26 @@ TEST_F(ModeTest, FrameSkipSettingLeavesFramesUndrawn) {
   last_frame_tick = before - 5;
   EXPECT_NE(mode_step(0) & FrameSkipped, 0);
   EXPECT_GE(last_frame_tick, before);
+}
+
+// A frame left undrawn (the frame skip setting) leaves nothing behind: what
+// was queued for it is not drawn in the next frame, which shows its own.
+TEST_F(ModeTest, ASkippedFrameLeavesNothingForTheNext) {
+  const Rgba white = {1, 1, 1, 1};
+  const unsigned int stale = coded_texture(7), fresh = coded_texture(9);
+  frame_skip = 3;
+  frame_number = 1;  // every other frame is drawn: this one is not
+  begin_frame();
+  queue_draw(0, 300, 1000, 128, 128, 0, &white, static_cast<int>(stale), 0);
+  ASSERT_NE(end_frame(Play, Play, nullptr) & FrameSkipped, 0);
+  begin_frame();
+  queue_draw(0, 300, 1000, 128, 128, 0, &white, static_cast<int>(fresh), 0);
+  const auto prims = capture(GameView, [] { EXPECT_EQ(end_frame(Play, Play, nullptr) & FrameSkipped, 0); });
+  std::string codes = " ";
+  for (const SeenQuad& q : quads_seen(prims))
+    codes += std::to_string(q.code) + " ";
+  EXPECT_NE(codes.find(" 9 "), std::string::npos) << codes;
+  EXPECT_EQ(codes.find(" 7 "), std::string::npos) << codes;
 }
 
 TEST_F(ModeTest, ADrawnFrameShowsTheClearColour) {
