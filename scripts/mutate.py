@@ -287,8 +287,15 @@ def changed_lines(source, base, names):
     return {f: lines for f, lines in result.items() if lines}
 
 
+# A listed mutant whose reason starts so is no equivalent: the plain suite
+# cannot see it, but the sanitizer run does (a read past an array), and it
+# counts as killed there without being run here.
+SANITIZERS = 'sanitizers:'
+
+
 def load_equivalents(path):
-    known = set()
+    """The list of known mutants: (file, mutated line, line or None) -> why."""
+    known = {}
     if not os.path.exists(path):
         return known
     with open(path, encoding='utf-8') as f:
@@ -301,14 +308,23 @@ def load_equivalents(path):
                 # the file too and is not equivalent there.
                 place = re.match(r'^(.*?)(?::(\d+))?$', parts[0].strip())
                 line = int(place.group(2)) if place.group(2) else None
-                known.add((place.group(1), ' | '.join(parts[1:-1]).strip(), line))
+                known[(place.group(1), ' | '.join(parts[1:-1]).strip(), line)] = parts[-1].strip()
     return known
 
 
-def is_equivalent(mutant, equivalents):
+def listed_reason(mutant, known):
     text = mutant['mutated'].strip()
-    return ((mutant['file'], text, None) in equivalents
-            or (mutant['file'], text, mutant['line']) in equivalents)
+    return known.get((mutant['file'], text, mutant['line']), known.get((mutant['file'], text, None)))
+
+
+def is_equivalent(mutant, known):
+    reason = listed_reason(mutant, known)
+    return reason is not None and not reason.startswith(SANITIZERS)
+
+
+def caught_by_sanitizers(mutant, known):
+    reason = listed_reason(mutant, known)
+    return reason is not None and reason.startswith(SANITIZERS)
 
 
 # ---------------------------------------------------------------------------
@@ -873,6 +889,8 @@ def summary(results, equivalents):
         status = r['status']
         if status == 'survived' and is_equivalent(r, equivalents):
             status = 'equivalent'
+        elif status == 'survived' and caught_by_sanitizers(r, equivalents):
+            status = 'killed'
         row = rooms.setdefault(room_of(r['file']), {'killed': 0, 'survived': 0, 'not built': 0, 'equivalent': 0})
         row[status] += 1
     lines = ['%-22s %7s %9s %10s %10s %8s' % ('room', 'killed', 'survived', 'not built', 'equivalent', 'killed%')]
@@ -1003,7 +1021,11 @@ def main():
                     say('time budget spent; --resume goes on from here')
                     break
                 t0, c0 = time.time(), runner.cpu
-                status, by = runner.try_mutant(m)
+                runner.after = 0
+                if caught_by_sanitizers(m, equivalents):
+                    status, by = 'killed', 'sanitizers (as listed)'
+                else:
+                    status, by = runner.try_mutant(m)
                 r = dict(m, status=status, by=by, seconds=round(time.time() - t0, 1),
                          cpu=round(runner.cpu - c0, 1), after=runner.after)
                 out.write(json.dumps(r) + '\n')
@@ -1022,7 +1044,7 @@ def main():
     ids = {m['id'] for m in mutants}
     say(summary([r for r in done.values() if r['id'] in ids], equivalents))
     survivors = [r for r in done.values() if r['id'] in ids and r['status'] == 'survived'
-                 and not is_equivalent(r, equivalents)]
+                 and not is_equivalent(r, equivalents) and not caught_by_sanitizers(r, equivalents)]
     return 1 if survivors else 0
 
 

@@ -147,7 +147,8 @@ class FailedTestsTest(unittest.TestCase):
 
 class EquivalentListTest(unittest.TestCase):
     """A listed line without a line number is equivalent wherever the file
-    makes it; with FILE:LINE only on that line."""
+    makes it; with FILE:LINE only on that line; one whose reason starts
+    "sanitizers:" is killed by the sanitizer run."""
 
     def test_a_line_number_narrows_the_entry(self):
         sys.path.insert(0, os.path.dirname(TOOL))
@@ -155,7 +156,8 @@ class EquivalentListTest(unittest.TestCase):
         with tempfile.NamedTemporaryFile('w', suffix='.txt', delete=False) as f:
             f.write('# a comment\n'
                     'a.cpp:12 | return 1; | a guard nobody reaches\n'
-                    'b.cpp | x = -0; | minus zero is zero\n')
+                    'b.cpp | x = -0; | minus zero is zero\n'
+                    'c.cpp:7 | a[n + 1] = 0; | sanitizers: a write past the array\n')
         try:
             known = mutate.load_equivalents(f.name)
         finally:
@@ -165,6 +167,12 @@ class EquivalentListTest(unittest.TestCase):
         for file, line, mutated, equivalent in cases:
             mutant = {'file': file, 'line': line, 'mutated': mutated}
             self.assertEqual(mutate.is_equivalent(mutant, known), equivalent, (file, line))
+        # One the sanitizer run catches is no equivalent: a survivor of the
+        # plain suite that counts as killed.
+        caught = {'file': 'c.cpp', 'line': 7, 'mutated': '  a[n + 1] = 0;', 'status': 'survived'}
+        self.assertFalse(mutate.is_equivalent(caught, known))
+        self.assertTrue(mutate.caught_by_sanitizers(caught, known))
+        self.assertRegex(mutate.summary([caught], known), r'c.cpp\s+1\s+0\s+0\s+0\s+100.0')
 
 
 if __name__ == '__main__':
