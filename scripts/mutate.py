@@ -918,7 +918,7 @@ def main():
     parser.add_argument('--resume', action='store_true', help='keep the results file and skip the mutants in it')
     parser.add_argument('--retry-survivors', action='store_true', help='with --resume: judge the survivors again')
     parser.add_argument('--results', help='results file, one JSON line a mutant (default WORK/results.jsonl)')
-    parser.add_argument('--summary', action='store_true', help='print the table of the results file and stop')
+    parser.add_argument('--summary', action='store_true', help='print the table of the results file and stop (with --max: of that sample only)')
     parser.add_argument('--list', action='store_true', help='print the sampled mutants, run nothing')
     parser.add_argument('--source', default=REPO, help='the source tree (default: this checkout)')
     parser.add_argument('--work', help='folder of the copy and its build (default SOURCE/build-mutate)')
@@ -958,10 +958,6 @@ def main():
         args.cmake_arg += ['-DCMAKE_CXX_FLAGS=--coverage',
                            '-DCMAKE_EXE_LINKER_FLAGS=--coverage -Wl,--undefined=__gcov_dump']
 
-    if args.summary:
-        say(summary(read_results(results_path), equivalents))
-        return 0
-
     names = args.paths or ['src', 'tools/braxelsetting', 'tools/stagegen']
     if args.changed:
         wanted = changed_lines(args.source, args.changed, args.paths)
@@ -982,6 +978,17 @@ def main():
     mutants = [m for m in mutants if not is_equivalent(m, equivalents) and m['rule'] not in UNSAMPLED]
     if args.max:
         mutants = mutants[:args.max]
+
+    if args.summary:
+        # With --max, the table of that sample only: judged mutants that
+        # left it (listed equivalent since, another sample) are not counted.
+        results = read_results(results_path)
+        if args.max:
+            ids = {m['id'] for m in mutants}
+            results = [r for r in results if r['id'] in ids]
+            say('%d of the %d sampled mutants judged' % (len(results), len(mutants)))
+        say(summary(results, equivalents))
+        return 0
 
     if args.list:
         for m in mutants:

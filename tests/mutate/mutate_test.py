@@ -9,6 +9,7 @@ the test that runs it in a forked child, and no test runs for half()."""
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -75,6 +76,11 @@ class MutateFixtureTest(unittest.TestCase):
         self.assertRegex(out, r'killed\s+src/calc/capped.cpp:6\s+int sum = a - b;\s+\[room: capped\]')
         # The room's table: every mutant judged, the two equivalents left out.
         self.assertRegex(second.stdout, r'src/calc\s+11\s+4\s+1\s+0\s+73.3')
+        # The table of the first sample alone, out of the same results.
+        table = self.mutate('--summary', '--max', '3', FILE)
+        self.assertIn('3 of the 3 sampled mutants judged', table.stdout)
+        self.assertRegex(table.stdout, r'all\s+\d+\s+\d+\s+\d+\s+0\s')
+        self.assertEqual(sum(int(n) for n in re.search(r'all\s+(\d+)\s+(\d+)\s+(\d+)', table.stdout).groups()), 3)
         # The working copy itself is never touched.
         with open(os.path.join(self.source, FILE)) as f, open(os.path.join(HERE, 'fixture', FILE)) as g:
             self.assertEqual(f.read(), g.read())
