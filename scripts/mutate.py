@@ -449,8 +449,9 @@ class Runner:
         whole session is ended and the code is None. counts: the folder the
         coverage counts go to (default: the scratch folder)."""
         # A test's child may run as another user (the prefs tests play as
-        # nobody): the folder is open to it, and what the counting code has
-        # to say goes to a file, never into the output a test reads.
+        # nobody): the folder is open to it. What the counting code has to
+        # say goes to a file where it can (some of its complaints go to
+        # standard error regardless: a child silences them, child_exit).
         prefix = counts or self.scratch
         os.makedirs(prefix, exist_ok=True)
         os.chmod(prefix, 0o777)
