@@ -149,7 +149,7 @@ const BadFile bad_files[] = {
   {"OneRunMoreThanThere", [](std::string& f) { set_field(f, "run_count", static_cast<uint32_t>(run_count_of(f) + 1)); }, true, "its controls end inside run"},
   {"OneRunLessThanThere", [](std::string& f) { set_field(f, "run_count", static_cast<uint32_t>(run_count_of(f) - 1)); }, true, "bytes follow its last run of controls"},
   {"ALiveActorAtTheStart", [](std::string& f) { set_global(f, "actors", 0, 20); }, true, "is damaged: actor slot 0 holds an object of type 20"},
-  {"EffectCursorOutside", [](std::string& f) { set_global(f, "effect_cursor", 0, 99); }, true, "is damaged: effect_cursor is 99, not 0 to"},
+  {"EffectCursorJustPast", [](std::string& f) { set_global(f, "effect_cursor", 0, 32); }, true, "is damaged: effect_cursor is 32, not 0 to 31"},
   {"CooldownAboveItsStart", [](std::string& f) { set_global(f, "shot_cooldown", 0, 15); }, true, "is damaged: shot_cooldown is 15, not -1073741824 to 14"},
   {"SlotHintOutside", [](std::string& f) { set_global(f, "next_slot_hint", 0, 65); }, true, "is damaged: next_slot_hint is 65, not 0 to 64"},
   {"FreeSlotNowhere", [](std::string& f) { put_double(f, global_at(f, "actors") + 3 * sizeof(Actor) + offsetof(Actor, aux), HUGE_VAL); }, true, "is damaged: actor slot 3 keeps a place or size that is not finite"},
