@@ -109,6 +109,7 @@ RELATIONAL = {'<': '<=', '<=': '<', '>': '>=', '>=': '>', '==': '!=', '!=': '=='
 ARITH = {'+': '-', '-': '+', '+=': '-=', '-=': '+='}
 LOGICAL = {'&&': '||', '||': '&&'}
 INTEGER = re.compile(r'(?<![\w.])(0[xX][0-9a-fA-F]+|\d+)(?![\w.])')
+ZERO_HEX_FLOAT = re.compile(r'(?<![\w.])0[xX]0*(?:\.0*)?[pP][+-]?$')
 INDEX = re.compile(r'(?<=[\w\]])\[([^\[\]]+)\]')
 CONDITION = re.compile(r'\b(if|while)\s*\(')
 RETURN = re.compile(r'\breturn\s+(.+);\s*$')
@@ -162,6 +163,8 @@ def line_mutants(line, code):
         hexa = text.lower().startswith('0x')
         if len(text) > 1 and text[0] == '0' and not hexa:
             continue  # octal: left alone
+        if ZERO_HEX_FLOAT.search(code[:m.start()]):
+            continue  # the exponent of a zero: zero at any scale
         value = int(text, 0)
         for delta in (1, -1):
             if value + delta < 0:

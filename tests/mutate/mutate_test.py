@@ -114,6 +114,8 @@ class RulesTest(unittest.TestCase):
         ('  out[i] = a && b;', {'  out[i + 1] = a && b;': 'index', '  out[i] = a || b;': 'logical'}),
         ('  return "a < b";', {'  return 0;': 'return'}),  # never inside a string
         ('  return nullptr;', {}),  # 0 is the same null pointer
+        # The exponent of a hexadecimal zero is never changed: zero at any scale.
+        ('  {0x0.0p+0, 0x1.8p+1},', {'  {0x0.0p+0, 0x1.8p+2},': 'literal', '  {0x0.0p+0, 0x1.8p+0},': 'literal'}),
         # An element named for its size only: any index gives the same size.
         ('  n = sizeof t / sizeof t[0] + u[k];', {'  n = sizeof t / sizeof t[0 + 1] + u[k];': 'sizeof-index',
                                                   '  n = sizeof t / sizeof t[0] + u[k - 1];': 'index'}),
@@ -126,7 +128,7 @@ class RulesTest(unittest.TestCase):
             made = {mutated: rule for rule, _, mutated in mutate.line_mutants(line, mutate.code_lines(line)[0])}
             for mutated, rule in wanted.items():
                 self.assertEqual(made.get(mutated), rule, (line, mutated, made))
-            if '"' in line or not wanted:
+            if '"' in line or not wanted or '0x0.0p' in line:
                 self.assertEqual(list(made), list(wanted))
 
 
