@@ -176,6 +176,23 @@ TEST_F(RecordSave, TwoGamesEndingInEitherOrderKeepBothRowsAndCoins) {
   }
 }
 
+// A date that fills its whole field without an end byte (as a file written
+// elsewhere may hold it) is the same row on disk and in the game: the save
+// keeps it once, its text cut to what the field holds with its end.
+TEST_F(RecordSave, ARowWhoseDateFillsItsFieldIsKeptOnce) {
+  std::string record = played_record(5, 7000, "24/01/01");
+  memset(&record[DatesAt + 8], '.', DateSize - 8);
+  ASSERT_TRUE(write_file_bytes("braxel.pref", record));
+  GameChild a([] { enter_ranking(9000); });
+  ASSERT_TRUE(a.started());
+  EXPECT_EQ(a.finish(), 0);
+  const std::string bytes = read_file_bytes("braxel.pref");
+  const int32_t scores[3] = {9000, 7000, 0};
+  for (int row = 0; row < 3; row++)
+    EXPECT_EQ(word_at(bytes, ScoresAt + 4 * row), scores[row]) << "row " << row;
+  EXPECT_EQ(date_at(bytes, 1), "24/01/01" + std::string(DateSize - 9, '.'));
+}
+
 // Keys and options changed on disk while the game ran (the settings tool)
 // are kept; what the disk did not change keeps the game's values, and coins
 // stay within 0..MaxCoins whatever the two sides hold.
