@@ -13,7 +13,8 @@ const SpawnEntry terminating_entry = {65000, 1, 0, 1, {320, 100, 4800}, {0, 0, 0
 
 namespace {
 
-// Rows of stage 0 that keep their entry numbers.
+// Rows of stage 0 that keep their entry numbers (its last, the terminator,
+// as every stage's, is checked as such).
 struct FixedRow {
   int index;
   SpawnEntry entry;
@@ -25,7 +26,6 @@ const FixedRow stage0_rows[] = {
     {3, {290, 49, 15, 1, {2500, 400, 2400}, {-10, -1.5, 20}, {-1000, 240, 2400}, 80, 16, 48}},
     {11, {800, 18, 81, 1, {0, -100, 4400}, {20, 18, 0}, {320, 240, 240}, 0, 0, 0}},
     {53, {20000, 55, 1, 0, {0, -100, 3800}, {10, 4, 10}, {320, 240, 240}, 0, 0, 200}},
-    {54, terminating_entry},
 };
 
 const int WorldSpeed = 32;       // how far the road moves toward the camera per tick
