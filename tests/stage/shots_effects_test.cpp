@@ -113,6 +113,18 @@ TEST_F(ShotsTest, FullListMakesNoShot) {
   EXPECT_EQ(memcmp(before, player_shots, sizeof before), 0);
 }
 
+// A replay's start may carry a shot at its oldest, 91 ticks (the check's
+// contract): it passes, and one a tick older is refused by its age.
+TEST_F(ShotsTest, TheStartCheckTakesAShotAtItsOldestAndNoOlder) {
+  ASSERT_EQ(fire_player_shot(0, 420, 272), 0);
+  char why[160] = "";
+  player_shots[0].age = 91;
+  EXPECT_EQ(check_shots_in_flight(why, sizeof why), 1) << why;
+  player_shots[0].age = 92;
+  EXPECT_EQ(check_shots_in_flight(why, sizeof why), 0);
+  EXPECT_STREQ(why, "player shot 1 is 92 ticks old, a flying shot 0 to 91");
+}
+
 TEST_F(ShotsTest, ShotsFanOutFromTheCentreAndClimbOnlyWithoutACeiling) {
   const struct { double x, y, ceiling, vx, vy; } cases[] = {
       {100, 400, 0, 20, 0}, {-50, 300, 0, -10, -10}, {-50, 300, 40, -10, 0}};
