@@ -660,8 +660,15 @@ TEST_F(InstalledGame, WithoutADisplayTheGameEndsWithOneLine) {
       {"games/braxel_replay", true},    {"libexec/braxel/braxel", false},
       {"libexec/braxel/braxel_window", false}, {"libexec/braxel/braxel_replay", true},
   };
-  for (const char* display : {"", "DISPLAY=:97"})
+  const struct {
+    const char* display;  // "": none
+    const char* why;
+  } displays[] = {{"", "(DISPLAY is not set)"},
+                  {"DISPLAY=:97", "(the display \":97\" cannot be opened)"},
+                  {"DISPLAY=:", "(the display \":\" cannot be opened)"}};
+  for (const auto& d : displays)
     for (const auto& p : programs) {
+      const char* display = d.display;
       SCOPED_TRACE(std::string(p.program) + " " + display);
       fs::remove_all(dir + "/-home");
       std::vector<std::string> env = {"HOME=-home", "PATH=/usr/bin:/bin", "SDL_AUDIODRIVER=dummy"};
@@ -680,8 +687,7 @@ TEST_F(InstalledGame, WithoutADisplayTheGameEndsWithOneLine) {
       EXPECT_EQ(status, 1);
       EXPECT_LT(Clock::now() - started, std::chrono::seconds(5));
       const std::string err = read_file_bytes(dir + "/err.txt");
-      EXPECT_EQ(err.rfind("Couldn't initialize SDL: no display to show the game on (", 0), 0u) << err;
-      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+      EXPECT_EQ(err, std::string("Couldn't initialize SDL: no display to show the game on ") + d.why + "\n");
       if (p.program[0] == 'g') {
         std::error_code ec;
         EXPECT_EQ(fs::read_symlink(dir + "/-home/.local/share/braxel/resources", ec),
