@@ -167,7 +167,7 @@ class GameFilesTest : public TempDirTest {
   }
 };
 
-TEST_F(GameFilesTest, EveryGameGoesToLastReplayAndOnlyABetterOneToBestReplay) {
+TEST_F(GameFilesTest, EveryGameGoesToLastReplayAndOnlyAHigherScoreToBestReplay) {
   StdoutCapture quiet;
   const int first = play_game(400, GameOver);
   const std::string first_file = read_file_bytes(LastReplayFile);
@@ -180,6 +180,11 @@ TEST_F(GameFilesTest, EveryGameGoesToLastReplayAndOnlyABetterOneToBestReplay) {
   const std::string second_file = read_file_bytes(LastReplayFile);
   EXPECT_EQ(u32_at(second_file, header_at("ending")), 2u);  // Esc back to the title
   EXPECT_EQ(u32_at(second_file, header_at("ticks")), 200u);
+  EXPECT_EQ(read_file_bytes(BestReplayFile), first_file);
+
+  // The same score again, ended otherwise: not higher, so the best stays.
+  const int same = play_game(400, AttractReset);
+  ASSERT_EQ(same, first);
   EXPECT_EQ(read_file_bytes(BestReplayFile), first_file);
 
   const int third = play_game(600, AttractReset);
