@@ -16,6 +16,7 @@
 #include "objects/actors.h"
 #include "prefs/prefs.h"
 #include "render/draw_queue.h"
+#include "stage/game_state.h"
 #include "viewer/play.h"
 #include "replay_files.h"
 #include "temp_dir.h"
@@ -194,6 +195,25 @@ INSTANTIATE_TEST_SUITE_P(Replay, BadReplayTest, ::testing::ValuesIn(bad_files),
                          [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 class ReplayProgramsTest : public TempDirTest {};
+
+// A start the game cannot have, refused in the process that shows it (the
+// page goes on with the game it was showing): the world is as it was.
+TEST_F(ReplayProgramsTest, ARefusedStartLeavesTheWorldAsItWas) {
+  std::string f = valid_file();
+  set_global(f, "effect_cursor", 0, 32);
+  reseal(f);
+  ASSERT_TRUE(write_file_bytes("bad.replay", f));
+  char error[ReplayErrorSize] = "";
+  ASSERT_EQ(load_replay("bad.replay", error, sizeof error), 1) << error;
+  score = 4321;
+  stage = 5;
+  lives = 2;
+  EXPECT_EQ(begin_playback(error, sizeof error), 0);
+  EXPECT_NE(std::string(error).find("effect_cursor is 32"), std::string::npos) << error;
+  EXPECT_EQ(score, 4321);
+  EXPECT_EQ(stage, 5);
+  EXPECT_EQ(lives, 2);
+}
 
 // The file all the cases above damage plays, and matches.
 TEST_F(ReplayProgramsTest, TheUndamagedFilePlaysAndMatches) {
