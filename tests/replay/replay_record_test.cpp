@@ -78,8 +78,9 @@ void by_run_lengths(PlayerControls* out) {
   controls_of_code(tick_codes[given_tick++], out);
 }
 
-// Records the ticks of tick_codes, controls only; the file's bytes.
-std::string record_controls() {
+// Records the ticks of tick_codes, controls only; the file's bytes. Before
+// tick t, each_tick(t) when given.
+std::string record_controls(void (*each_tick)(int) = nullptr) {
   const int ticks = static_cast<int>(tick_codes.size());
   reset_world();
   start_game(0);
@@ -88,6 +89,8 @@ std::string record_controls() {
   arm_recording();
   PlayerControls c;
   for (int t = 0; t < ticks; t++) {
+    if (each_tick != nullptr)
+      each_tick(t);
     note_play_tick();
     read_player_controls(&c);
   }
@@ -123,9 +126,12 @@ TEST_F(RecordingTest, RunsOfEveryLengthComeBackTickForTick) {
 
 // A million changes of the controls fill the recording: it stops at a
 // tick's end, the game goes on unrecorded, and the file says so.
+// Its final score is the one the game had when it filled: what comes after
+// is not in the file.
 TEST_F(RecordingTest, AFullRecordingStopsAndIsMarkedIncomplete) {
   set_runs(std::vector<int>(MaxReplayRuns + 10, 1));
-  const std::string file = record_controls();
+  const std::string file = record_controls([](int t) { score = t <= MaxReplayRuns ? 700 : 900; });
+  EXPECT_EQ(u32_at(file, header_at("final_score")), 700u);
   EXPECT_EQ(u32_at(file, header_at("ending")), 4u);
   EXPECT_EQ(u32_at(file, header_at("ticks")), static_cast<uint32_t>(MaxReplayRuns));
   EXPECT_EQ(u32_at(file, header_at("run_count")), static_cast<uint32_t>(MaxReplayRuns));
