@@ -1,6 +1,6 @@
 // Sound effects and music through SDL_mixer on the dummy driver: the mixer
 // opened as asked, effect ids and channels with the cut rule, music off, the
-// music commands and a missing track's message.
+// music commands, a track played once, and a missing track's message.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -124,6 +124,17 @@ TEST_F(SoundTest, MusicOffLoadsAndPlaysNothing) {
   music_command(MusicPlay);
   EXPECT_EQ(out.finish(), "");
   EXPECT_EQ(music_loaded(), 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+// A track is played through once, then the music is silent: half a length
+// after its end it is no longer playing, where a second pass would be.
+TEST_F(SoundTest, ATrackPlaysOnceThenStops) {
+  ASSERT_TRUE(write_file_bytes("short.wav", tone_wav(2000, 220)));
+  load_music("short.wav");
+  music_command(MusicPlay);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  SDL_Delay(3000);
   EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
