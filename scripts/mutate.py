@@ -887,6 +887,12 @@ def read_results(path):
     return results
 
 
+def still_made(result, made):
+    """Whether a kept result is of the mutant its id names today: the same
+    mutated text at that file, line and column (ids no longer made pass)."""
+    return made.get(result['id'], result['mutated']) == result['mutated']
+
+
 def summary(results, equivalents):
     rooms = {}
     for r in results:
@@ -975,6 +981,7 @@ def main():
             continue
         mutants += file_mutants(os.path.join(args.source, rel), rel, wanted.get(rel) if wanted else None)
     total = len(mutants)
+    made = {m['id']: m['mutated'] for m in mutants}
     # Each mutant's place in the sample hangs on the seed and its own id
     # only: an edit elsewhere in the tree leaves the rest of a sample, and
     # the results kept for it, as they were.
@@ -986,7 +993,7 @@ def main():
     if args.summary:
         # With --max, the table of that sample only: judged mutants that
         # left it (listed equivalent since, another sample) are not counted.
-        results = read_results(results_path)
+        results = [r for r in read_results(results_path) if still_made(r, made)]
         if args.max:
             ids = {m['id'] for m in mutants}
             results = [r for r in results if r['id'] in ids]
@@ -1003,7 +1010,9 @@ def main():
     os.makedirs(args.work, exist_ok=True)
     done = {}
     if args.resume:
-        done = {r['id']: r for r in read_results(results_path)}
+        # A result whose place now holds other text (an edit moved the
+        # lines of its file) is judged again.
+        done = {r['id']: r for r in read_results(results_path) if still_made(r, made)}
         if args.retry_survivors:
             # After new tests: the survivors are judged again, the rest kept.
             done = {k: r for k, r in done.items() if r['status'] != 'survived'}

@@ -153,6 +153,22 @@ class FailedTestsTest(unittest.TestCase):
         self.assertEqual(mutate.failed_tests('100% tests passed\n'), [])
 
 
+class KeptResultsTest(unittest.TestCase):
+    """A kept result counts only while its id still makes the same mutated
+    line: an edit that moves the lines of a file puts other text there."""
+
+    def test_a_moved_line_is_judged_again(self):
+        sys.path.insert(0, os.path.dirname(TOOL))
+        import mutate
+        made = {'a.cpp:28:5:literal:1': '  {54, {20000, 55}},'}
+        moved = {'id': 'a.cpp:28:5:literal:1', 'mutated': '  {55, terminating_entry},'}
+        same = {'id': 'a.cpp:28:5:literal:1', 'mutated': '  {54, {20000, 55}},'}
+        gone = {'id': 'b.cpp:3:1:return:1', 'mutated': '  return 0;'}
+        self.assertFalse(mutate.still_made(moved, made))
+        self.assertTrue(mutate.still_made(same, made))
+        self.assertTrue(mutate.still_made(gone, made))
+
+
 class EquivalentListTest(unittest.TestCase):
     """A listed line without a line number is equivalent wherever the file
     makes it; with FILE:LINE only on that line; one whose reason starts
