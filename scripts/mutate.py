@@ -1064,7 +1064,7 @@ def main():
     ids = {m['id'] for m in mutants}
     say(summary([r for r in done.values() if r['id'] in ids], equivalents))
     survivors = [r for r in done.values() if r['id'] in ids and r['status'] == 'survived'
-                 and not is_equivalent(r, equivalents) and not caught_by_sanitizers(r, equivalents)]
+                 and listed_reason(r, equivalents) is None]
     return 1 if survivors else 0
 
 

@@ -353,16 +353,16 @@ TEST_F(StageData, TimelinePictureMarksTheBossAndTheEnd) {
 
 namespace {
 
-// A timeline of a few hand-made entries, as RGB pixels.
+// A stage's timeline picture, as RGB pixels.
 struct Picture {
   int w = 0, h = 0;
   std::vector<uint32_t> px;
   int rgb(int x, int y, int shift) const { return (int)((px[y * w + x] >> shift) & 255); }
 };
 
-Picture timeline_of(const std::vector<SpawnEntry>& entries, const std::string& name) {
+Picture timeline_of(int stage, const SpawnEntry* records, int count, const std::string& name) {
   Picture p;
-  EXPECT_TRUE(draw_timeline(0, entries.data(), (int)entries.size(), name.c_str()));
+  EXPECT_TRUE(draw_timeline(stage, records, count, name.c_str()));
   cairo_surface_t* s = cairo_image_surface_create_from_png(name.c_str());
   EXPECT_EQ(CAIRO_STATUS_SUCCESS, cairo_surface_status(s));
   p.w = cairo_image_surface_get_width(s);
@@ -373,6 +373,11 @@ Picture timeline_of(const std::vector<SpawnEntry>& entries, const std::string& n
     for (int x = 0; x < p.w; x++) p.px.push_back(*(const uint32_t*)(data + y * stride + 4 * x) & 0xFFFFFF);
   cairo_surface_destroy(s);
   return p;
+}
+
+// Stage 0's picture of entries made by hand.
+Picture timeline_of(const std::vector<SpawnEntry>& entries, const std::string& name) {
+  return timeline_of(0, entries.data(), (int)entries.size(), name);
 }
 
 SpawnEntry made_entry(int tick, int type, int look, double x, double y) {
@@ -495,14 +500,9 @@ TEST_F(StageData, TimelinePictureMarksTheDragonsRideOnlyWhereItFlies) {
   } cases[] = {{4, 0, true, false}, {4, dragon_row, true, false}, {0, 0, false, true}, {6, 0, false, false}};
   for (const auto& c : cases) {
     const std::string name = "stage" + std::to_string(c.stage) + "-" + std::to_string(c.from) + ".png";
-    ASSERT_TRUE(draw_timeline(c.stage, table[c.stage] + c.from, entries(c.stage) - c.from, name.c_str()));
-    cairo_surface_t* s = cairo_image_surface_create_from_png(name.c_str());
-    ASSERT_EQ(CAIRO_STATUS_SUCCESS, cairo_surface_status(s));
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const int w = cairo_image_surface_get_width(s), stride = cairo_image_surface_get_stride(s);
-    const auto rgb = [&](int x, int y, int shift) {
-      return (int)((*(const uint32_t*)(data + y * stride + 4 * x) >> shift) & 255);
-    };
+    const Picture picture = timeline_of(c.stage, table[c.stage] + c.from, entries(c.stage) - c.from, name);
+    const int w = picture.w;
+    const auto rgb = [&](int x, int y, int shift) { return picture.rgb(x, y, shift); };
     // The band, at a height of the plot where nothing else is drawn: the
     // longest run of columns of its faint red (the grid's lines through it
     // included); an edge of some other red line is a column or two.
@@ -544,7 +544,6 @@ TEST_F(StageData, TimelinePictureMarksTheDragonsRideOnlyWhereItFlies) {
     } else {
       EXPECT_EQ(0, bar) << name;
     }
-    cairo_surface_destroy(s);
   }
   release_timeline_fonts();
 }
