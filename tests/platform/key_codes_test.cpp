@@ -19,6 +19,15 @@ TEST(KeyCodesTest, StoredKeysMapToThePagesCodes) {
       {265, 1121},  // keypad 9
       {271, 13},    // keypad enter: the page reports Return
       {302, 145},   // scroll lock: the browser's own code
+      {300, 1107},  // num lock (USB usage 83)
+      {301, 1081},  // caps lock (57)
+      {308, 1250},  // left alt (226)
+      {307, 1254},  // right alt (230)
+      {266, 1123},  // keypad . (99)
+      {277, 1097},  // insert (73)
+      {294, 1128},  // F13 (104)
+      {319, 1125},  // menu: the application key (101)
+      {316, 316},   // print: the browser's own code
       {282, 1082},  // F1
       {293, 1093},  // F12
       {32, 32},     // characters keep their code: space, Esc, 'z', '4'

@@ -473,6 +473,43 @@ TEST_F(StageData, TimelineEntriesDrawOnlyAtTheirOwnMarks) {
   release_timeline_fonts();
 }
 
+// A boss stands out as a red diamond on its dashed line, where every other
+// entry is a round mark: beside the line, the mark is widest at its centre
+// row and gone five pixels above and below it at six pixels out, where a
+// round mark of its size would still be red.
+TEST_F(StageData, TimelineBossIsADiamond) {
+  const SpawnEntry cue = made_entry(3900, ContactCue, 0, 0, 0);
+  const SpawnEntry end = made_entry(4000, StageEndCue, 0, 0, 0);
+  const SpawnEntry boss = made_entry(2000, Mothership, 0, 0, 100);
+  const Picture alone = timeline_of({cue, end}, "alone.png");
+  const Picture with_boss = timeline_of({boss, cue, end}, "boss.png");
+  ASSERT_EQ(alone.w, with_boss.w);
+  // The dashed line: the middle of the columns with the most change.
+  const std::vector<int> change = differences_by_column(alone, with_boss);
+  const int most = *std::max_element(change.begin(), change.end());
+  ASSERT_GT(most, 100) << "no dashed line";
+  const int line_x = (int)((std::find(change.begin(), change.end(), most) - change.begin()) +
+                           (change.rend() - std::find(change.rbegin(), change.rend(), most) - 1)) / 2;
+  const auto red = [&](int x, int y) {
+    return with_boss.rgb(x, y, 16) > with_boss.rgb(x, y, 8) + 80 && with_boss.px[y * with_boss.w + x] != alone.px[y * alone.w + x];
+  };
+  // The mark's centre row: halfway between its top and bottom left of the
+  // line.
+  int top = -1, bottom = -1;
+  for (int y = PlotRowFirst; y < PlotRowEnd; y++)
+    for (int x = line_x - 12; x < line_x - 2; x++)
+      if (red(x, y)) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+  ASSERT_GE(bottom - top, 8) << "no mark beside the line";
+  const int centre = (top + bottom) / 2;
+  EXPECT_TRUE(red(line_x - 6, centre)) << "at the centre row, six pixels out";
+  EXPECT_FALSE(red(line_x - 6, centre - 5)) << "above the centre row: a round mark";
+  EXPECT_FALSE(red(line_x - 6, centre + 5)) << "below the centre row: a round mark";
+  release_timeline_fonts();
+}
+
 // The dragon's ride (stage 4 is the stage it flies in) is one faint red band
 // with two dark red marks across the plot; a stage without it has neither.
 // A stage the attract demonstration plays has the blue bar of what it plays
