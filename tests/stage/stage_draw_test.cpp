@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "doc_tables.h"
 #include "gl_capture.h"
 #include "gl_window.h"
 #include "objects/actors.h"
@@ -192,6 +193,41 @@ TEST_F(StageDrawTest, PanoramaLayersSlideAtTheirOwnSpeedsAndFormAnEndlessRow) {
     world_drift = drift;
     scenery_scroll = start;
     EXPECT_EQ(update_scenery(0), start) << drift;
+  }
+  flush_draw_queue(-1);
+}
+
+// Each stage shows the sky and the two panorama sets the slot map names
+// for it, and no other picture of those slots.
+TEST_F(StageDrawTest, EachStageShowsTheSkyAndPanoramasOfTheSlotMap) {
+  const auto rows = doc_table_rows("slot-map.md", "| Slot | Picture | Used by |");
+  std::set<int> expected[8];
+  int named = 0;
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), 3u);
+    const std::string& used = row[2];
+    const size_t at = used.rfind("of stage");
+    if (at == std::string::npos || (used.rfind("sky", 0) != 0 && used.find("layer") == std::string::npos))
+      continue;
+    // "160–163" or "144": the first and the last number of the slot cell.
+    const int first = std::stoi(row[0]);
+    const size_t last_digits = row[0].find_last_not_of("0123456789") + 1;
+    const int last = std::stoi(row[0].substr(last_digits));
+    for (size_t i = at; i < used.size(); i++)
+      if (isdigit((unsigned char)used[i]) && (i == 0 || !isdigit((unsigned char)used[i - 1]))) {
+        const int s = used[i] - '0';
+        ASSERT_LT(s, 8) << used;
+        for (int slot = first; slot <= last; slot++) expected[s].insert(slot);
+        named++;
+      }
+  }
+  ASSERT_EQ(named, 8 * 3) << "a sky, a back and a front layer for each stage";
+  for (int s = 0; s < 8; s++) {
+    stage = s;
+    std::set<int> seen;
+    for (const SeenQuad& q : scenery_seen())
+      if (q.code >= 144 && q.code <= 207) seen.insert(q.code);
+    EXPECT_EQ(seen, expected[s]) << "stage " << s;
   }
   flush_draw_queue(-1);
 }

@@ -28,6 +28,8 @@ const Edit edits[] = {
      1},
     {7, "1560   StageEndCue      pos=0,-100,3800 lifetime=220", "1560   StageEndCue      start_age=300 lifetime=220",
      "start_age", "never reach its lifetime", 1},
+    {7, "1560   StageEndCue      pos=0,-100,3800 lifetime=220", "1560", "type",
+     "an entry starts with its tick and its type", 1},
     {2, "CeilingCue       pos=0,-300,5000 lifetime=1300", "CeilingCue       pos=0,-300,5000 lifetime=200", "lifetime",
      "at least 240", 1},
     {2, "CeilingCue       pos=0,-300,5000 lifetime=1300", "CeilingCue       start_age=30 lifetime=1300", "start_age",

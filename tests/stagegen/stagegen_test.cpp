@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "stage_data.h"
 #include "stage_names.h"
 #include "stage_source.h"
+#include "doc_tables.h"
 #include "stage/schedule.h"
 #include "temp_dir.h"
 #include "timeline.h"
@@ -55,32 +55,6 @@ std::string dump_text(const ScheduleTable& table) {
 }
 
 int run(const std::string& command) { return std::system(command.c_str()); }
-
-// The rows of every table of a page of docs/ whose header line starts with
-// head, each as its cells, trimmed.
-std::vector<std::vector<std::string>> doc_table_rows(const std::string& page, const std::string& head) {
-  std::ifstream in(std::string(BRAXEL_SOURCE_DIR) + "/docs/" + page);
-  std::vector<std::vector<std::string>> rows;
-  std::string line;
-  bool in_table = false;
-  while (std::getline(in, line)) {
-    if (line.rfind(head, 0) == 0) {
-      in_table = true;
-    } else if (line.empty() || line[0] != '|') {
-      in_table = false;
-    } else if (in_table && line.rfind("|---", 0) != 0) {
-      std::vector<std::string> cells;
-      std::stringstream cut(line.substr(1));
-      std::string cell;
-      while (std::getline(cut, cell, '|')) {
-        const size_t a = cell.find_first_not_of(' ');
-        cells.push_back(a == std::string::npos ? "" : cell.substr(a, cell.find_last_not_of(' ') - a + 1));
-      }
-      rows.push_back(cells);
-    }
-  }
-  return rows;
-}
 
 bool whole_number(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
 
