@@ -167,3 +167,25 @@ TEST_F(SoundTest, MissingMusicIsReportedWithoutALineEnd) {
   // No track: the handle shows as 0x0, with one "0x" as the text reads.
   EXPECT_EQ(text, "Mix_LoadMUSError (\"resources/none.ogg\")Mix_PlayMusicError(0x0,1)");
 }
+
+// Without a sound device the game plays on in silence, and its line says
+// that nothing was opened. (Defined after SoundTest, whose mixer is done by
+// then when the whole program runs in one process.)
+TEST(SoundWithoutADevice, TheLineSaysNothingWasOpened) {
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  const char* driver = getenv("SDL_AUDIODRIVER");
+  const std::string kept = driver != nullptr ? driver : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  StdoutCapture out;
+  open_audio();
+  const std::string text = out.finish();
+  if (driver != nullptr)
+    setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
+  // (Whether the audio subsystem itself refuses to start, or only the
+  // mixer's device, depends on the SDL under the game.)
+  const std::string line = "Mix_OpenAudioErrorOpened audio at 0 Hz 0 bit mono, 512 bytes audio buffer\n";
+  EXPECT_TRUE(text == line || text == "SDL_AudioInitError" + line) << text;
+}

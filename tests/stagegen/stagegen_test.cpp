@@ -484,6 +484,23 @@ TEST_F(StageData, TimelineBossIsADiamond) {
   release_timeline_fonts();
 }
 
+// A cue whose sound has no name is labelled with its number: two such cues
+// differ in their labels in the cue strip, and nowhere else.
+TEST_F(StageData, TimelineCueWithoutANameShowsItsNumber) {
+  const SpawnEntry cue = made_entry(3900, ContactCue, 0, 0, 0);
+  const SpawnEntry end = made_entry(4000, StageEndCue, 0, 0, 0);
+  const Picture first = timeline_of({made_entry(1000, SoundCue, 200, 0, 0), cue, end}, "200.png");
+  const Picture second = timeline_of({made_entry(1000, SoundCue, 201, 0, 0), cue, end}, "201.png");
+  ASSERT_EQ(first.w, second.w);
+  int in_strip = 0, elsewhere = 0;
+  for (int y = 0; y < first.h; y++)
+    for (int x = 0; x < first.w; x++)
+      if (first.px[y * first.w + x] != second.px[y * second.w + x]) (y < PlotRowFirst ? in_strip : elsewhere)++;
+  EXPECT_GT(in_strip, 5) << "the labels 200 and 201 look the same";
+  EXPECT_EQ(elsewhere, 0);
+  release_timeline_fonts();
+}
+
 // The dragon's ride (stage 4 is the stage it flies in) is one faint red band
 // with two dark red marks across the plot; a stage without it has neither.
 // A stage the attract demonstration plays has the blue bar of what it plays
