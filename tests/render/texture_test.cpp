@@ -196,11 +196,13 @@ const int SheetCount = sizeof sheets / sizeof sheets[0];
 // The fixture picture of sheet k: eight cells wide (or as many as it has),
 // every pixel telling its position, with alpha, and marked with k in the
 // bits of blue that the position leaves free, so that a texture read back
-// tells which file it came from.
+// tells which file it came from. It holds one row of cells more than the
+// game cuts from it, so that a cell cut past a sheet's count shows in a
+// slot that should be empty.
 Picture sheet_picture(int k) {
   const SheetFixture& s = sheets[k];
   const int per_row = s.cells < 8 ? s.cells : 8;
-  const int rows = (s.cells + per_row - 1) / per_row;
+  const int rows = (s.cells + per_row - 1) / per_row + 1;
   Picture pic = position_picture(per_row * s.cell_w, rows * s.cell_h, 4);
   const uint8_t mark = static_cast<uint8_t>(((k & 3) << 2) | ((k >> 2) << 6));
   for (size_t i = 2; i < pic.pixels.size(); i += 4)
