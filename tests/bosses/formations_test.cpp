@@ -524,6 +524,9 @@ TEST_F(ChainTest, DestroyingTheHeadBreaksTheChainFromTheFront) {
   run_all(45);
   const std::vector<int> chain = members();
   ASSERT_EQ(chain.size(), 5u);
+  // Worn down to 2000 and 2001 hit points: two ticks and three.
+  actors[chain[3]].hp = 2000;
+  actors[chain[4]].hp = 2001;
   actors[chain[0]].hp = 0;
   std::vector<int> gone_at(chain.size(), -1);
   for (int t = 0; t < 80; t++) {
@@ -536,6 +539,9 @@ TEST_F(ChainTest, DestroyingTheHeadBreaksTheChainFromTheFront) {
     EXPECT_GT(gone_at[k], gone_at[k - 1]) << "segment " << k;
     EXPECT_LE(gone_at[k] - gone_at[k - 1], 11) << "segment " << k;
   }
+  // An orphaned segment loses 1000 hit points a tick.
+  EXPECT_EQ(gone_at[3] - gone_at[2], 2);
+  EXPECT_EQ(gone_at[4] - gone_at[3], 3);
   // The head pays 20000 and the default, each segment the default.
   EXPECT_EQ(score, 20000 + 1000 + 4 * 1000);
   EXPECT_EQ(count(StageEndCue), 1);
