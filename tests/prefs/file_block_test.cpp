@@ -77,6 +77,28 @@ TEST_F(FileBlockTest, LoadsTheWholeFileAndWritesItBackInPlace) {
   EXPECT_EQ(access("data.bin.new", F_OK), -1);  // nothing left behind
 }
 
+// Whatever lies at the temporary name (a file a crash left, or a link
+// someone put there) is replaced: the save never writes through a link into
+// the file it points at, and the saved file is a file of its own.
+TEST_F(FileBlockTest, ALinkAtTheTemporaryNameIsReplacedNotWrittenThrough) {
+  ASSERT_TRUE(write_file_bytes("other", "not the game's"));
+  ASSERT_TRUE(write_file_bytes("data.bin", std::string(100, 'o')));
+  ASSERT_EQ(symlink("other", "data.bin.new"), 0);
+  StdoutCapture out;
+  unsigned char* data = load_file("data.bin");
+  ASSERT_NE(data, nullptr);
+  data[0] = 'n';
+  EXPECT_EQ(save_file(data), 1);
+  free_file(data);
+  EXPECT_EQ(out.finish(), "Read Succeed.\r\nWrite Succeed.\r\n");
+  EXPECT_EQ(read_file_bytes("other"), "not the game's");
+  EXPECT_EQ(read_file_bytes("data.bin"), "n" + std::string(99, 'o'));
+  struct stat st;
+  ASSERT_EQ(lstat("data.bin", &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(access("data.bin.new", F_OK), -1);
+}
+
 // A new file appears only at its first save, whole: a kill in between
 // leaves no file rather than one of zeros.
 TEST_F(FileBlockTest, CreateGivesAZeroBlockAndTheFileAppearsAtItsFirstSave) {
