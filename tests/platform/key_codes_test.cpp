@@ -19,14 +19,6 @@ TEST(KeyCodesTest, StoredKeysMapToThePagesCodes) {
       {265, 1121},  // keypad 9
       {271, 13},    // keypad enter: the page reports Return
       {302, 145},   // scroll lock: the browser's own code
-      {300, 1107},  // num lock (USB usage 83)
-      {301, 1081},  // caps lock (57)
-      {308, 1250},  // left alt (226)
-      {307, 1254},  // right alt (230)
-      {266, 1123},  // keypad . (99)
-      {277, 1097},  // insert (73)
-      {294, 1128},  // F13 (104)
-      {319, 1125},  // menu: the application key (101)
       {316, 316},   // print: the browser's own code
       {282, 1082},  // F1
       {293, 1093},  // F12
@@ -43,6 +35,34 @@ TEST(KeyCodesTest, StoredKeysMapToThePagesCodes) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(page_key_code(c.stored), c.page) << c.stored;
+}
+
+// Every key the page reports by its USB usage number (1024 + usage), in runs
+// of SDL 1.2's keys: the usage numbers are those of the USB HID usage
+// tables' keyboard page.
+TEST(KeyCodesTest, KeysWithoutACharacterCarryTheirUsbUsage) {
+  const struct {
+    int first_stored, count, first_usage;
+    const char* keys;
+  } runs[] = {
+      {256, 1, 98, "keypad 0"},       {257, 9, 89, "keypad 1..9"},
+      {266, 1, 99, "keypad ."},       {267, 4, 84, "keypad / * - +"},
+      {273, 1, 82, "up"},             {274, 1, 81, "down"},
+      {275, 1, 79, "right"},          {276, 1, 80, "left"},
+      {277, 1, 73, "insert"},         {278, 1, 74, "home"},
+      {279, 1, 77, "end"},            {280, 1, 75, "page up"},
+      {281, 1, 78, "page down"},      {282, 12, 58, "F1..F12"},
+      {294, 3, 104, "F13..F15"},      {300, 1, 83, "num lock"},
+      {301, 1, 57, "caps lock"},      {303, 1, 229, "right shift"},
+      {304, 1, 225, "left shift"},    {305, 1, 228, "right ctrl"},
+      {306, 1, 224, "left ctrl"},     {307, 1, 230, "right alt"},
+      {308, 1, 226, "left alt"},      {310, 1, 227, "left meta"},
+      {311, 1, 227, "left super"},    {314, 1, 101, "compose: the application key"},
+      {319, 1, 101, "menu: the application key"},
+  };
+  for (const auto& r : runs)
+    for (int k = 0; k < r.count; k++)
+      EXPECT_EQ(page_key_code(r.first_stored + k), 1024 + r.first_usage + k) << r.keys << ", key " << k;
 }
 
 TEST(KeyCodesTest, TheDesktopLooksUpTheStoredCodeItself) {
