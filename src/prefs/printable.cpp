@@ -15,14 +15,18 @@ void printable_text(const unsigned char* text, size_t n, char* out, size_t size)
   const size_t Mark = 3;  // "..."
   if (size == 0)
     return;
+  char one[PrintableByteSize];
+  size_t whole = 0;
+  for (size_t i = 0; i < n; i++)
+    whole += static_cast<size_t>(printable_byte(text[i], one));
+  // A text that fits is quoted whole; else as many bytes as leave room for
+  // the mark after them.
+  const size_t keep_mark = whole < size ? 0 : Mark;
   size_t used = 0;
   out[0] = '\0';
   for (size_t i = 0; i < n; i++) {
-    char one[PrintableByteSize];
     const size_t k = static_cast<size_t>(printable_byte(text[i], one));
-    // Room for this byte, and for the mark after it unless it is the last.
-    const size_t need = k + (i + 1 < n ? Mark : 0);
-    if (used + need >= size) {
+    if (used + k + keep_mark >= size) {
       if (used + Mark < size)
         memcpy(out + used, "...", Mark + 1);
       return;

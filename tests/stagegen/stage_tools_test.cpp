@@ -45,6 +45,23 @@ std::vector<std::string> errors_of(const std::string& text) {
 
 class StageTools : public TempDirTest {};
 
+// Options may come after the sources; an option without its value is a
+// usage error that writes nothing.
+TEST_F(StageTools, OptionsFollowTheSourcesAndNeedTheirValues) {
+  EXPECT_EQ(0, run(Stagec + " " + StageDir + " --data after.data"));
+  struct stat st;
+  ASSERT_EQ(0, stat("after.data", &st));
+  EXPECT_EQ(80000, st.st_size);
+
+  for (const char* option : {"--data", "--builtin", "--timelines"}) {
+    EXPECT_EQ(2, run(Stagec + " " + StageDir + " " + option)) << option;
+    EXPECT_EQ(read_file_bytes("errors.txt"),
+              "usage: braxel_stagec [--unchecked] [--data FILE] [--builtin FILE] [--timelines DIR] SOURCE...\n")
+        << option;
+  }
+  EXPECT_EQ(entries("."), (std::vector<std::string>{"after.data", "errors.txt"}));
+}
+
 // A device that never ends, as the data to read back, as a source, or as
 // the old output to compare with: each read stops and the tool says why.
 TEST_F(StageTools, EndlessFilesAreRefusedWithoutReadingThemToTheEnd) {
