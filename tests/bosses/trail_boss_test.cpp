@@ -154,10 +154,11 @@ TEST_F(TrailBossTest, TimetableAtItsAges) {
   }
 }
 
-// Cruising it turns a twelfth of a turn toward its aim point every 16 ticks;
-// attacking, every 8 ticks, toward (2 x camera_x, 480), while it bobs with a
-// height speed of 3 sin(age - 216) in 256ths of a turn. Heading straight at
-// the camera from x 150, an aim point at x 200 lies on its right.
+// Cruising, closing up and leaving it turns a twelfth of a turn toward its
+// aim point every 16 ticks; attacking, every 8 ticks, toward (2 x camera_x,
+// 480), while it bobs with a height speed of 3 sin(age - 216) in 256ths of a
+// turn. Heading straight at the camera from x 150, an aim point at x 200
+// lies on its right.
 TEST_F(TrailBossTest, SteersEvery16TicksCruisingAndEvery8Attacking) {
   struct Case {
     int age;
@@ -170,6 +171,10 @@ TEST_F(TrailBossTest, SteersEvery16TicksCruisingAndEvery8Attacking) {
       {16, 0, true, 0},
       {612, 3, false, -0.8708540305394512},
       {616, 3, true, -1.1480502958798577},
+      {2904, 4, false, 0},
+      {2912, 4, true, 0},
+      {3004, 5, false, 0},
+      {3008, 5, true, 0},
   };
   for (const Case& c : cases) {
     SetUp();

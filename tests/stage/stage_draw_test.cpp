@@ -266,6 +266,19 @@ TEST_F(StageDrawTest, GroundTakesTheStageColourAndACeilingDarkensIt) {
   stage = 5;
   EXPECT_EQ(with_codes(scenery_seen(), 151, 151).size(), 1u);  // stage 5's sky
   EXPECT_NEAR(ground_red(), 0.4, 1e-6);
+  // Its squares and their darker flanks alike in the stage's hue.
+  int polygons = 0;
+  double darkest = 1.0;
+  for (const FbPrim& p : capture(TopView, [] { update_scenery(0); })) {
+    if (p.kind != FbPolygon || p.v.empty() || fabs(p.v[0].y - 480) > 0.5)
+      continue;
+    polygons++;
+    darkest = std::min(darkest, p.v[0].r);
+    EXPECT_NEAR(p.v[0].g / p.v[0].r, 0.75 / 0.4, 1e-3) << "polygon " << polygons;
+    EXPECT_NEAR(p.v[0].b / p.v[0].r, 0.99 / 0.4, 1e-3) << "polygon " << polygons;
+  }
+  EXPECT_GT(polygons, 1);
+  EXPECT_LT(darkest, 0.39) << "no darker flank";
   ceiling_level = 50.0;
   // The ground is drawn after the ceiling, in the colour the ceiling darkened.
   EXPECT_NEAR(ground_red(), 0.4 * 0.7501875468867217, 1e-6);

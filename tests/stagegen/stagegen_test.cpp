@@ -184,6 +184,24 @@ TEST(StageNames, EachSlotAndTypeOfTheSlotMapHasOneNameThatCompilesBackToIt) {
 
 // Every sound, music command and track the game names (its header of sound
 // names) has the same name in the stage sources, which compiles back to it.
+// A word that is no name is answered with the name at most two letters off
+// (added, dropped, changed), and with none beyond that.
+TEST(StageNames, TheNearestNameIsAtMostTwoLettersOff) {
+  const struct {
+    const char* word;
+    const char* nearest;
+  } cases[] = {
+      {"Mothershp", "Mothership"},    {"Mothrshp", "Mothership"},     // letters dropped
+      {"Motherrship", "Mothership"},  {"Motthersship", "Mothership"}, // letters added
+      {"Mothepship", "Mothership"},   {"Mohtership", "Mothership"},   // changed, swapped
+      {"Mthrshp", nullptr},           {"Xothrshp", nullptr},
+  };
+  for (const auto& c : cases) {
+    const char* found = nearest_name(DomainType, c.word);
+    EXPECT_STREQ(found, c.nearest) << c.word;
+  }
+}
+
 TEST(StageNames, EachSoundCommandAndTrackOfTheGameHasItsNameInTheSources) {
   const std::string header = read_file_bytes(std::string(BRAXEL_SOURCE_DIR) + "/src/platform/sound_ids.h");
   const struct {
