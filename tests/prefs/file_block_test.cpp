@@ -33,14 +33,6 @@ int load_change_and_save(const char* path, const std::string& first_bytes) {
   return saved;
 }
 
-// The files the process has open.
-int open_files() {
-  int n = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
-    n++;
-  return n;
-}
-
 mode_t mode_of(const std::string& path) {
   struct stat st = {};
   return lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;

@@ -249,6 +249,23 @@ TEST_F(RecordSave, TheSaveWaitsForTheLockAndMergesWhatWasWrittenUnderIt) {
   EXPECT_EQ(access("braxel.pref.lock", F_OK), -1) << "the lock file is left behind";
 }
 
+// Each poll for a lock held elsewhere closes what it opened: once the lock
+// is had, only its own handle is open.
+TEST_F(RecordSave, WaitingForTheLockLeavesNoFileOpen) {
+  const int held = lock_record("braxel.pref");
+  ASSERT_GE(held, 0);
+  const int open_before = open_files();
+  std::thread releaser([held] {
+    usleep(200 * 1000);
+    unlock_record("braxel.pref", held);
+  });
+  const int lock = lock_record("braxel.pref");
+  releaser.join();
+  ASSERT_GE(lock, 0);
+  EXPECT_EQ(open_files(), open_before) << "the held handle closed, the new one open, nothing else";
+  unlock_record("braxel.pref", lock);
+}
+
 // Set in the child: the steps of the file layer that fail.
 int failing_from = 0, failing_to = 0, steps_seen = 0;
 int fail_chosen_steps() {

@@ -552,20 +552,23 @@ TEST_F(StageData, TimelinePictureMarksTheDragonsRideOnlyWhereItFlies) {
     // The band, at a height of the plot where nothing else is drawn: the
     // longest run of columns of its faint red (the grid's lines through it
     // included); an edge of some other red line is a column or two.
-    int band = 0, run = 0;
+    const auto faint_red = [&](int x, int y) {
+      const int r = rgb(x, y, 16), g = rgb(x, y, 8), b = rgb(x, y, 0);
+      return r > 225 && r - g >= 10 && r - g <= 20 && std::abs(g - b) < 3;
+    };
+    int band = 0, band_end = 0, run = 0;
     for (int x = 0; x < w; x++) {
-      const int r = rgb(x, 150, 16), g = rgb(x, 150, 8), b = rgb(x, 150, 0);
-      run = r > 225 && r - g >= 10 && r - g <= 20 && std::abs(g - b) < 3 ? run + 1 : 0;
-      band = std::max(band, run);
+      run = faint_red(x, 150) ? run + 1 : 0;
+      if (run > band) band = run, band_end = x;
     }
     // The marks: reddish all the way down the plot, one or two columns each.
-    int marks = 0;
+    std::vector<int> marks;
     bool in_mark = false;
     for (int x = 0; x < w; x++) {
       int red = 0;
       for (int y = 130; y < 470; y++)
         if (rgb(x, y, 16) - rgb(x, y, 8) > 60 && rgb(x, y, 16) - rgb(x, y, 0) > 60) red++;
-      if (red > 250 && !in_mark) marks++;
+      if (red > 250 && !in_mark) marks.push_back(x);
       in_mark = red > 250;
     }
     if (c.dragon) {
@@ -573,7 +576,13 @@ TEST_F(StageData, TimelinePictureMarksTheDragonsRideOnlyWhereItFlies) {
     } else {
       EXPECT_LT(band, 20) << name;
     }
-    EXPECT_EQ(c.dragon ? 2 : 0, marks) << name;
+    ASSERT_EQ(c.dragon ? 2u : 0u, marks.size()) << name;
+    // The shaded blasts lie within the ride, between boarding and coming back.
+    if (c.dragon) {
+      EXPECT_LT(marks[0], band_end - band + 1) << name;
+      EXPECT_GT(marks[1], band_end) << name;
+      EXPECT_FALSE(faint_red(marks[0] - 3, 150)) << name << ": shaded before the boarding";
+    }
     // The demonstration's bar: the longest run of its blue in the rows just
     // under the plot.
     int bar = 0;

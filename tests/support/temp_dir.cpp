@@ -58,3 +58,10 @@ std::string default_record(int32_t coins, int32_t top_score, int32_t check_word)
   set_word(bytes, 1932, check_word);
   return bytes;
 }
+
+int open_files() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    n++;
+  return n;
+}

@@ -22,6 +22,9 @@ class TempDirTest : public ::testing::Test {
 std::string read_file_bytes(const std::string& path);
 // Writes bytes to a file, replacing it; true on success.
 bool write_file_bytes(const std::string& path, const std::string& bytes);
+
+// How many files the process has open.
+int open_files();
 // The 32-bit word at offset in a file's bytes, in the machine's own order (as
 // braxel.pref holds its numbers), read and replaced.
 int32_t word_at(const std::string& bytes, size_t offset);
