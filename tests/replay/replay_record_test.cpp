@@ -217,6 +217,18 @@ TEST_F(GameFilesTest, ADamagedBestReplayIsKeptAsideNotLost) {
   EXPECT_EQ(read_file_bytes(BestReplayFile), read_file_bytes(LastReplayFile));
 }
 
+// A folder in best.replay's place cannot be read; it is moved aside whole,
+// with what it holds, and the game's replay takes its place.
+TEST_F(GameFilesTest, AFolderInBestReplaysPlaceIsKeptAside) {
+  ASSERT_EQ(mkdir(BestReplayFile, 0755), 0);
+  ASSERT_TRUE(write_file_bytes(std::string(BestReplayFile) + "/keep", "x"));
+  StdoutCapture out;
+  play_game(100, GameOver);
+  EXPECT_EQ(out.finish(), "best.replay cannot be read: Is a directory; kept as best.replay.damaged.\n");
+  EXPECT_EQ(read_file_bytes("best.replay.damaged/keep"), "x");
+  EXPECT_EQ(read_file_bytes(BestReplayFile), read_file_bytes(LastReplayFile));
+}
+
 TEST_F(GameFilesTest, AFailedWriteIsOneLineAndLosesNothingElse) {
   // The temporary file's name is taken by a folder that cannot be removed.
   ASSERT_EQ(mkdir("last.replay.new", 0755), 0);
