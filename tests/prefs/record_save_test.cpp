@@ -176,6 +176,26 @@ TEST_F(RecordSave, TwoGamesEndingInEitherOrderKeepBothRowsAndCoins) {
   }
 }
 
+// The latest game that did not reach the ranking (its row after the eight)
+// is the one that wrote it last: a game that ends without playing keeps the
+// row another game wrote meanwhile, its score and its date.
+TEST_F(RecordSave, TheLatestUnplacedGameIsKeptByAGameThatDidNotPlay) {
+  std::string record = played_record(5, 10000, "24/01/01");
+  for (int row = 1; row < 8; row++) {
+    set_word(record, ScoresAt + 4 * row, 10000);
+    memcpy(&record[DatesAt + DateSize * row], "24/01/01", 9);
+  }
+  ASSERT_TRUE(write_file_bytes("braxel.pref", record));
+  GameChild idle([] {}), low([] { enter_ranking(500); });
+  ASSERT_TRUE(idle.started() && low.started());
+  EXPECT_EQ(low.finish(), 0);
+  EXPECT_EQ(idle.finish(), 0);
+  const std::string bytes = read_file_bytes("braxel.pref");
+  EXPECT_EQ(word_at(bytes, ScoresAt + 4 * 8), 500);
+  EXPECT_EQ(date_at(bytes, 8), today());
+  EXPECT_EQ(word_at(bytes, ScoresAt + 4 * 7), 10000);
+}
+
 // A date that fills its whole field without an end byte (as a file written
 // elsewhere may hold it) is the same row on disk and in the game: the save
 // keeps it once, its text cut to what the field holds with its end.
