@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -61,6 +62,8 @@ class GameChild {
     fflush(stdout);
     pid_ = fork();
     if (pid_ == 0) {
+      close(ready[0]);
+      close(go[1]);
       const int quiet = open("/dev/null", O_WRONLY);
       dup2(quiet, 1);
       load_prefs();
@@ -78,11 +81,23 @@ class GameChild {
     started_ = read(ready[0], &c, 1) == 1;
     close(ready[0]);
   }
+  GameChild(const GameChild&) = delete;
+  GameChild& operator=(const GameChild&) = delete;
+  // A game a failed test never told to finish is stopped with it, so that
+  // no child outlives the test holding its output open.
+  ~GameChild() {
+    if (go_ < 0)
+      return;
+    close(go_);
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
   // Plays and saves; the child's exit code (0 saved).
   int finish() {
     const char c = 'g';
     (void)!write(go_, &c, 1);
     close(go_);
+    go_ = -1;
     int status = 0;
     waitpid(pid_, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
