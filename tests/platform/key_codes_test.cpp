@@ -28,6 +28,13 @@ TEST(KeyCodesTest, StoredKeysMapToThePagesCodes) {
       {52, 52},
       {299, 0},     // no key
       {313, 0},     // Alt Gr: the page has no code for it
+      {312, 0},     // right super, help, sysreq, break, power, euro, undo: nor for these
+      {315, 0},
+      {317, 0},
+      {318, 0},
+      {320, 0},
+      {321, 0},
+      {322, 0},
       {309, 0},     // right meta: the page gives it the backslash's code
       {323, 0},     // past SDL's last key
       {100000, 0},

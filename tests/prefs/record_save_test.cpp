@@ -24,6 +24,7 @@
 #include "prefs/file_block.h"
 #include "prefs/prefs.h"
 #include "prefs/record_lock.h"
+#include "prefs/record_merge.h"
 #include "stage/game_state.h"
 #include "temp_dir.h"
 
@@ -209,6 +210,26 @@ TEST_F(RecordSave, TheLatestUnplacedGameIsKeptByAGameThatDidNotPlay) {
   EXPECT_EQ(word_at(bytes, ScoresAt + 4 * 8), 500);
   EXPECT_EQ(date_at(bytes, 8), today());
   EXPECT_EQ(word_at(bytes, ScoresAt + 4 * 7), 10000);
+}
+
+// Rows the same on both sides count once each: a row the disk holds twice
+// and the game once is kept twice, whatever row it matched first.
+TEST(RecordMerge, ARowTheDiskHoldsTwiceIsKeptTwice) {
+  Prefs mine = {}, on_disk = {};
+  const auto row = [](Prefs* p, int i, int32_t score, const char* date) {
+    p->scores[i] = score;
+    strcpy(p->dates[i], date);
+  };
+  row(&mine, 0, 9000, "24/01/01");
+  row(&mine, 1, 5000, "24/02/02");
+  row(&on_disk, 0, 9500, "24/03/03");
+  row(&on_disk, 1, 5000, "24/02/02");
+  row(&on_disk, 2, 5000, "24/02/02");
+  const Prefs as_read = mine;
+  merge_game_record(&mine, &as_read, &on_disk, 0);
+  const int32_t scores[5] = {9500, 9000, 5000, 5000, 0};
+  for (int i = 0; i < 5; i++)
+    EXPECT_EQ(mine.scores[i], scores[i]) << "row " << i;
 }
 
 // A date that fills its whole field without an end byte (as a file written
