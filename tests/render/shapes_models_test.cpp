@@ -182,10 +182,32 @@ TEST_F(ShapesTest, FacesRunClockwiseSeenFromOutside) {
   }
 }
 
+// The first of the angles round the vertical axis, at a radius of 80, that
+// no triangle of `face` covers seen along the axis, or -1 when all are covered.
+// A regular polygon of 8 corners on a radius of 100 reaches 92 at the middle
+// of its sides.
+double first_hole(const std::vector<FbPrim>& face) {
+  for (int k = 0; k < 90; k++) {
+    const double a = k * 6.2832 / 90, x = 80 * cos(a), z = 80 * sin(a);
+    bool inside = false;
+    for (const FbPrim& p : face) {
+      const auto side = [&](const FbVertex& u, const FbVertex& w) {
+        return (w.x - u.x) * (z - u.z) - (w.z - u.z) * (x - u.x);
+      };
+      const double s0 = side(p.v[0], p.v[1]), s1 = side(p.v[1], p.v[2]), s2 = side(p.v[2], p.v[0]);
+      inside = inside || (s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0);
+    }
+    if (!inside)
+      return a;
+  }
+  return -1;
+}
+
 // Every flat face of a shape (a cylinder's caps, a cone's and a dome's base)
-// is whole: a ring of points well inside its rim, all the way round, each
-// lies in one of the face's triangles, at every segment count.
-TEST_F(ShapesTest, FlatFacesCoverTheirWholeDisc) {
+// is whole, and so is the cone's mantle seen from above: a ring of points well
+// inside the rim, all the way round, each lies in one of the face's triangles,
+// at every segment count.
+TEST_F(ShapesTest, FacesCoverTheirWholeDisc) {
   const FacingCase cases[] = {
       {ShapeCylinder, TopView, 0, -100},
       {ShapeCylinder, BottomView, 0, 100},
@@ -204,21 +226,14 @@ TEST_F(ShapesTest, FlatFacesCoverTheirWholeDisc) {
         if (flat)
           face.push_back(p);
       }
-      // A regular polygon of 8 corners on a radius of 100 reaches 92 at the
-      // middle of its sides.
-      for (int k = 0; k < 90; k++) {
-        const double a = k * 6.2832 / 90, x = 80 * cos(a), z = 80 * sin(a);
-        bool inside = false;
-        for (const FbPrim& p : face) {
-          const auto side = [&](const FbVertex& u, const FbVertex& w) {
-            return (w.x - u.x) * (z - u.z) - (w.z - u.z) * (x - u.x);
-          };
-          const double s0 = side(p.v[0], p.v[1]), s1 = side(p.v[1], p.v[2]), s2 = side(p.v[2], p.v[0]);
-          inside = inside || (s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0);
-        }
-        EXPECT_TRUE(inside) << "kind " << c.kind << ", " << segments << " segments: a hole at angle " << a;
-      }
+      EXPECT_EQ(first_hole(face), -1) << "kind " << c.kind << ", " << segments << " segments";
     }
+  for (int segments : {8, 16, 32}) {
+    const auto mantle = faces_seen(TopView, capture(TopView, [&] {
+      draw_shape(ShapeCone, 0, 0, 0, 100, 100, 1, 1, 1, segments);
+    }));
+    EXPECT_EQ(first_hole(mantle), -1) << "cone mantle, " << segments << " segments";
+  }
 }
 
 // Every normal points out of the shape: away from a point inside it, for
