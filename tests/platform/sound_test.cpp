@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <sys/stat.h>
@@ -127,15 +128,35 @@ TEST_F(SoundTest, MusicOffLoadsAndPlaysNothing) {
   EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
-// A track is played through once, then the music is silent: half a length
-// after its end it is no longer playing, where a second pass would be.
+// Sample frames of sound the mixer has handed to the device (the audio
+// thread counts them after mixing).
+static std::atomic<long> frames_heard{0};
+
+static void count_frames_heard(void*, Uint8* stream, int len) {
+  const Sint16* samples = reinterpret_cast<const Sint16*>(stream);
+  long heard = 0;
+  for (int i = 0; i + 1 < len / 2; i += 2)
+    heard += samples[i] != 0 || samples[i + 1] != 0;
+  frames_heard += heard;
+}
+
+// A track is played through once, then the music is silent: what reaches the
+// device is the track's two seconds, not a second pass, however long the
+// audio thread of a loaded machine takes to play them.
 TEST_F(SoundTest, ATrackPlaysOnceThenStops) {
   ASSERT_TRUE(write_file_bytes("short.wav", tone_wav(2000, 220)));
   load_music("short.wav");
+  frames_heard = 0;
+  Mix_SetPostMix(count_frames_heard, nullptr);
   music_command(MusicPlay);
   EXPECT_EQ(Mix_PlayingMusic(), 1);
-  SDL_Delay(3000);
+  const Uint32 start = SDL_GetTicks();
+  while (Mix_PlayingMusic() && SDL_GetTicks() - start < 30000)
+    SDL_Delay(50);
+  SDL_Delay(100);  // the last buffer
+  Mix_SetPostMix(nullptr, nullptr);
   EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_NEAR(frames_heard.load(), 2 * 44100, 2 * 512);
 }
 
 TEST_F(SoundTest, MusicCommandsPlayPauseResumeAndStop) {
