@@ -970,7 +970,7 @@ def main():
 
     names = args.paths or ['src', 'tools/braxelsetting', 'tools/stagegen']
     if args.changed:
-        wanted = changed_lines(args.source, args.changed, args.paths)
+        wanted = changed_lines(args.source, args.changed, names)
         files = sorted(wanted)
     else:
         wanted = None

@@ -95,6 +95,11 @@ class MutateFixtureTest(unittest.TestCase):
             text = f.read()
         with open(path, 'w') as f:
             f.write(text.replace('    sum = 100;', '    sum = 100 - 0;'))
+        # A changed test is no source to mutate: only the named folders
+        # (by default the product's) are.
+        test_path = os.path.join(self.source, 'tests', 'calc', 'capped_test.cpp')
+        with open(test_path, 'a') as f:
+            f.write('static int unused_in_test(int a) { return a + 1; }\n')
         listed = self.mutate('--changed', 'HEAD', '--list')
         self.assertEqual(listed.returncode, 0, listed.stderr)
         lines = listed.stdout.strip().split('\n')
