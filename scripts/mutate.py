@@ -793,12 +793,34 @@ class Runner:
 
     def keep_objects(self, rel):
         kept = {}
+        self.kept_times = {}
         for obj in self.objects.get(rel, []):
             for path in (obj, obj + '.d', obj[:-2] + '.gcno'):
                 if os.path.exists(path):
                     with open(path, 'rb') as f:
                         kept[path] = f.read()
+            if obj in kept:
+                self.kept_times[obj] = os.stat(obj).st_mtime_ns
+        self.kept = kept
         return kept
+
+    def same_code(self, rel):
+        """Whether every object of rel was compiled again from the mutant
+        and came out byte for byte as the original's: a line this build
+        leaves out (another platform's #ifdef branch) or a change the
+        compiler makes nothing different of. No test can tell it apart."""
+        objects = self.objects.get(rel, [])
+        if not objects:
+            return False
+        for obj in objects:
+            if obj not in self.kept_times or not os.path.exists(obj):
+                return False
+            if os.stat(obj).st_mtime_ns == self.kept_times[obj]:
+                return False  # not compiled again: nothing is known
+            with open(obj, 'rb') as f:
+                if f.read() != self.kept[obj]:
+                    return False
+        return True
 
     def try_mutant(self, mutant):
         path = os.path.join(self.tree, mutant['file'])
@@ -836,6 +858,8 @@ class Runner:
         ok, _ = self.build_targets(targets or self.room_targets(labels) or None)
         if not ok:
             return 'not built', ''
+        if self.same_code(mutant['file']):
+            return 'equivalent', 'the same object code'
         if room:
             status, first = self.verdict(room)
             if status != 'pass':
@@ -867,7 +891,7 @@ def say(text):
 
 def result_line(r):
     where = '%s:%d' % (r['file'], r['line'])
-    text = '%-9s %-40s %s' % (r['status'], where, r['mutated'].strip())
+    text = '%-10s %-40s %s' % (r['status'], where, r['mutated'].strip())
     if r.get('by'):
         text += '   [%s]' % r['by']
     return text
@@ -965,8 +989,13 @@ def main():
     if not args.no_coverage:
         # __gcov_dump linked into every program: a forked child that ends
         # with _exit writes its counts through it (tests/support/child_exit.h).
+        # A seed of its own for each object: the coverage stamp the compiler
+        # writes into it is then the same at every build, and a mutant that
+        # compiles to the same bytes can be seen (Runner.same_code).
         args.cmake_arg += ['-DCMAKE_CXX_FLAGS=--coverage',
-                           '-DCMAKE_EXE_LINKER_FLAGS=--coverage -Wl,--undefined=__gcov_dump']
+                           '-DCMAKE_EXE_LINKER_FLAGS=--coverage -Wl,--undefined=__gcov_dump',
+                           '-DCMAKE_CXX_COMPILE_OBJECT=<CMAKE_CXX_COMPILER> <DEFINES> <INCLUDES> <FLAGS>'
+                           ' -frandom-seed=<OBJECT> -o <OBJECT> -c <SOURCE>']
 
     names = args.paths or ['src', 'tools/braxelsetting', 'tools/stagegen']
     if args.changed:

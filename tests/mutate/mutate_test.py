@@ -5,7 +5,9 @@ that cannot compile as not built, skips the listed equivalent mutants, goes
 on with --resume, and with --changed mutates only the changed lines. After
 its room, a mutant meets only the tests that run its line: twice() is killed
 by the other room's test (and not its program's other test), thrice() by
-the test that runs it in a forked child, and no test runs for half()."""
+the test that runs it in a forked child, and no test runs for half().
+A mutant of a line the build leaves out (offset()'s #ifdef) compiles to the
+same object and is reported as equivalent, not run."""
 
 import json
 import os
@@ -68,14 +70,20 @@ class MutateFixtureTest(unittest.TestCase):
             (SCALE, 5, 'return 3 * x;'): ('killed', 'suite: twice', 1),
             (SCALE, 11, 'return 0;'): ('survived', '', 0),
             (SCALE, 17, 'return 4 * x;'): ('killed', 'suite: thrice_child', 1),
+            # A line the build leaves out compiles to the same object, and is
+            # no survivor; the line after it is compiled, and is one.
+            (SCALE, 24, 'return x - 2;'): ('equivalent', 'the same object code', 0),
+            (SCALE, 24, 'return 0;'): ('equivalent', 'the same object code', 0),
+            (SCALE, 26, 'return 0;'): ('survived', '', 0),
         }
         for key, verdict in expected.items():
             self.assertEqual(got.get(key), verdict, key)
         self.assertNotIn((FILE, 7, 'if (sum >= 100)'), got)
         self.assertRegex(out, r'survived\s+src/calc/capped.cpp:7\s+if \(sum > 101\)')
         self.assertRegex(out, r'killed\s+src/calc/capped.cpp:6\s+int sum = a - b;\s+\[room: capped\]')
-        # The room's table: every mutant judged, the two equivalents left out.
-        self.assertRegex(second.stdout, r'src/calc\s+11\s+4\s+1\s+0\s+73.3')
+        # The room's table: every mutant judged, the two listed equivalents
+        # left out, the four of the same object code counted apart.
+        self.assertRegex(second.stdout, r'src/calc\s+11\s+5\s+1\s+4\s+68.8')
         # The table of the first sample alone, out of the same results.
         table = self.mutate('--summary', '--max', '3', FILE)
         self.assertIn('3 of the 3 sampled mutants judged', table.stdout)
