@@ -303,3 +303,41 @@ TEST_F(ActorsTest, TheFirstPassWithTickZeroIsFrozen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A replay's start may leave any counter of a free slot at ±2^30 and any
+// place or size at ±1e9 (the check's contract): each passes alone, and one
+// step beyond is refused with the slot named.
+TEST_F(ActorsTest, TheFreeSlotCheckTakesValuesAtItsLimitsAndNoFurther) {
+  const struct {
+    const char* field;
+    void (*set)(Actor& a, int sign, bool beyond);
+    const char* why;
+  } fields[] = {
+      {"age", [](Actor& a, int s, bool b) { a.age = s * ((1 << 30) + b); }, "keeps the count"},
+      {"phase", [](Actor& a, int s, bool b) { a.phase = s * ((1 << 30) + b); }, "keeps the count"},
+      {"hp", [](Actor& a, int s, bool b) { a.hp = s * ((1 << 30) + b); }, "keeps the count"},
+      {"lock_timer", [](Actor& a, int s, bool b) { a.lock_timer = s * ((1 << 30) + b); }, "keeps the count"},
+      {"traits", [](Actor& a, int s, bool b) { a.traits = s * ((1 << 30) + b); }, "keeps the count"},
+      {"pos.x", [](Actor& a, int s, bool b) { a.pos.x = s * (b ? 1.000001e9 : 1e9); }, "keeps a place"},
+      {"pos.y", [](Actor& a, int s, bool b) { a.pos.y = s * (b ? 1.000001e9 : 1e9); }, "keeps a place"},
+      {"pos.z", [](Actor& a, int s, bool b) { a.pos.z = s * (b ? 1.000001e9 : 1e9); }, "keeps a place"},
+      {"vel.x", [](Actor& a, int s, bool b) { a.vel.x = s * (b ? 1.000001e9 : 1e9); }, "keeps a place"},
+      {"aux.y", [](Actor& a, int s, bool b) { a.aux.y = s * (b ? 1.000001e9 : 1e9); }, "keeps a place"},
+      {"size.z", [](Actor& a, int s, bool b) { a.size.z = s * (b ? 1.000001e9 : 1e9); }, "keeps a place"},
+  };
+  char why[160];
+  for (const auto& f : fields)
+    for (int sign : {1, -1}) {
+      SCOPED_TRACE(std::string(f.field) + (sign > 0 ? " +" : " -"));
+      memset(actors, 0, sizeof actors);
+      f.set(actors[7], sign, false);
+      EXPECT_EQ(check_free_slots(why, sizeof why), 1) << why;
+      f.set(actors[7], sign, true);
+      EXPECT_EQ(check_free_slots(why, sizeof why), 0);
+      EXPECT_EQ(std::string(why).rfind(std::string("actor slot 7 ") + f.why, 0), 0u) << why;
+    }
+}
+
+}  // namespace
