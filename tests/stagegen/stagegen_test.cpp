@@ -502,6 +502,52 @@ TEST_F(StageData, TimelineBossIsADiamond) {
   release_timeline_fonts();
 }
 
+// The legend under the plot gives each family its dot in the family's
+// colour, before its label: figures green, road objects brown, enemy shots
+// magenta, flyers orange, bosses red, items gold, scenery grey blue, spawner
+// spans blue, cues grey (docs/stages.md names the families' colours). A dot
+// is a run of one colour, wider than any stroke of the labels' letters.
+TEST_F(StageData, TimelineLegendDotsAreInTheirFamiliesColours) {
+  const SpawnEntry cue = made_entry(3900, ContactCue, 0, 0, 0);
+  const SpawnEntry end = made_entry(4000, StageEndCue, 0, 0, 0);
+  const Picture p = timeline_of({cue, end}, "legend.png");
+  const auto name_of = [](int r, int g, int b) -> std::string {
+    const int hi = std::max({r, g, b}), lo = std::min({r, g, b});
+    if (hi - lo < 30) return hi < 110 ? "grey" : "light grey";
+    if (g > r + 60 && g > b + 60) return "green";
+    if (b > r + 100 && b > g + 60) return "blue";
+    if (b > r + 40 && g > r + 20) return "grey blue";
+    if (r > 180 && b > 120 && g < 80) return "magenta";
+    if (r > 180 && g < 60) return "red";
+    if (r > 180 && g > 150 && b < 40) return "gold";
+    if (r > 180 && g > 100 && b < 40) return "orange";
+    if (r > 110 && g > 70 && b < 60) return "brown";
+    return "other";
+  };
+  std::vector<std::string> best;
+  for (int y = p.h - 40; y < p.h; y++) {
+    std::vector<std::string> dots;
+    for (int x = 0; x < p.w;) {
+      int run = 1;
+      const auto near = [&](int a, int b) {
+        for (int shift : {0, 8, 16})
+          if (std::abs(p.rgb(a, y, shift) - p.rgb(b, y, shift)) > 12) return false;
+        return true;
+      };
+      while (x + run < p.w && near(x, x + run)) run++;
+      const bool white = p.rgb(x, y, 0) > 240 && p.rgb(x, y, 8) > 240 && p.rgb(x, y, 16) > 240;
+      if (run >= 6 && run <= 12 && !white)
+        dots.push_back(name_of(p.rgb(x, y, 16), p.rgb(x, y, 8), p.rgb(x, y, 0)));
+      x += run;
+    }
+    if (dots.size() > best.size()) best = dots;
+  }
+  const std::vector<std::string> expected = {"green", "brown", "magenta", "orange", "red",
+                                             "gold", "grey blue", "blue", "grey"};
+  EXPECT_EQ(best, expected);
+  release_timeline_fonts();
+}
+
 // A cue whose sound has no name is labelled with its number: two such cues
 // differ in their labels in the cue strip, and nowhere else.
 TEST_F(StageData, TimelineCueWithoutANameShowsItsNumber) {
