@@ -65,7 +65,7 @@ TEST_F(UpkeepTest, VolumesByHitShape) {
   const Case cases[] = {
       {1, {0, 127, 0}, true},  {1, {0, 128, 0}, false}, {1, {91, 0, 91}, false},
       {2, {0, 0, 63}, true},   {2, {0, 0, 64}, false},
-      {6, {0, 500, 127}, true}, {6, {0, 512, 0}, false}, {6, {128, 0, 0}, false},
+      {6, {0, 511, 127}, true}, {6, {0, 512, 0}, false}, {6, {128, 0, 0}, false},
       {7, {0, 255, 0}, true},  {7, {0, 256, 0}, false},
       {8, {63, 127, 0}, true}, {8, {0, 128, 0}, false}, {8, {64, 0, 0}, false},
       {3, {0, 0, 0}, false},   {4, {0, 0, 0}, false},   {5, {0, 0, 0}, false},
