@@ -72,6 +72,27 @@ TEST_F(CaptureTest, AGivenCounterNumbersThePictures) {
   EXPECT_FALSE(read_file_bytes(dir + "/000077.ppm").empty());
 }
 
+// A game started without BRAXEL_CAPTURE captures no frame, the first one
+// included, and says nothing about it. (Its folder would be "": the picture
+// would go to the root.)
+TEST_F(CaptureTest, WithoutARequestNoFrameIsCaptured) {
+  const char* const root_picture = "/000000.ppm";
+  struct stat before = {}, after = {};
+  const bool existed = stat(root_picture, &before) == 0;
+  testing::internal::CaptureStderr();
+  for (int n : {0, 1, 2})
+    draw_and_capture(n);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  const bool exists = stat(root_picture, &after) == 0;
+  EXPECT_EQ(exists, existed) << "a picture was written to the root";
+  if (exists && existed) {
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec) << "a picture was written to the root";
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec) << "a picture was written to the root";
+  }
+  if (exists && !existed)
+    unlink(root_picture);
+}
+
 TEST_F(CaptureTest, MalformedRequestsCaptureNothing) {
   const char* const bad[] = {"", "frames", ":5", "dir:", "dir:5,", "dir:5x", "dir:-3", "dir:,5", "dir:5,,6"};
   for (const char* request : bad)
