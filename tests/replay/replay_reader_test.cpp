@@ -135,6 +135,7 @@ const BadFile bad_files[] = {
   {"EarlierGameplay", [](std::string& f) { set_field(f, "gameplay", 0); }, true, "was recorded by an earlier version of the game (gameplay 0, this build's 1): its score cannot be checked here"},
   {"LaterGameplay", [](std::string& f) { set_field(f, "gameplay", 2); }, true, "was recorded by a later version of the game (gameplay 2, this build's 1)"},
   {"DateNegative", [](std::string& f) { put_u64(f, header_at("date"), static_cast<uint64_t>(-1)); }, true, "its date -1 is out of range"},
+  {"DateAfterTheYear9999", [](std::string& f) { put_u64(f, header_at("date"), 253402300800ULL); }, true, "its date 253402300800 is out of range"},
   {"WorldOfMoreGlobals", [](std::string& f) { set_field(f, "world_count", u32_at(f, header_at("world_count")) + 1); }, true, "was recorded by another build of the game: its world has"},
   {"WorldOfAllGlobals", [](std::string& f) { set_field(f, "world_count", 0xFFFFFFFFu); }, true, "its world has 4294967295 globals"},
   {"GlobalNameOfControlBytes", [](std::string& f) { f[HeaderBytes + 1] = '\n'; f[HeaderBytes + 2] = '\x1b'; }, true, "global 0 of its world is \\x0a\\x1b"},
@@ -221,6 +222,18 @@ TEST_F(ReplayProgramsTest, TheUndamagedFilePlaysAndMatches) {
   const ProgramRun sim = run_program(std::string(BRAXELSIM_PROGRAM) + " --schedule builtin --replay good.replay");
   EXPECT_EQ(sim.code, 0) << sim.err;
   EXPECT_NE(sim.out.find("in 150 ticks (back to the title); replayed score"), std::string::npos) << sim.out;
+  EXPECT_NE(sim.out.find(": match\n"), std::string::npos) << sim.out;
+}
+
+// The last second that prints with a four-digit year, 9999-12-31 23:59:59
+// UTC, is a date a replay may carry (one later is refused, above).
+TEST_F(ReplayProgramsTest, ADateInTheLastSecondOf9999Plays) {
+  std::string f = valid_file();
+  put_u64(f, header_at("date"), 253402300799ULL);
+  reseal(f);
+  ASSERT_TRUE(write_file_bytes("late.replay", f));
+  const ProgramRun sim = run_program(std::string(BRAXELSIM_PROGRAM) + " --schedule builtin --replay late.replay");
+  EXPECT_EQ(sim.code, 0) << sim.err;
   EXPECT_NE(sim.out.find(": match\n"), std::string::npos) << sim.out;
 }
 
