@@ -569,6 +569,46 @@ TEST_F(StageData, TimelineCueWithoutANameShowsItsNumber) {
 // with two dark red marks across the plot; a stage without it has neither.
 // A stage the attract demonstration plays has the blue bar of what it plays
 // under the plot.
+// Stage 7's picture shades the times the all-clear messages show: the
+// congratulations from 360 to 1500 and "Advanced mission" from 1560 to 1760
+// (docs/stages.md), two bands down the whole plot whose widths and gap keep
+// those proportions. Without the last-stage contact there are none.
+TEST_F(StageData, TimelinePictureShadesTheAllClearMessages) {
+  static ScheduleTable table;
+  Diagnostics diag;
+  std::vector<SourceStage> sources;
+  ASSERT_TRUE(compile_sources(source_files({StageDir}, &diag), 0, table, &sources, &diag));
+  int count = 0;
+  for (const SourceStage& source : sources)
+    if (source.stage == 7) count = (int)source.entries.size();
+  ASSERT_GT(count, 0);
+  std::vector<SpawnEntry> quiet(table[7], table[7] + count);
+  for (SpawnEntry& e : quiet)
+    if (e.type == ContactCue) e.look = 0;
+  const Picture shaded = timeline_of(7, table[7], count, "stage7.png");
+  const Picture plain = timeline_of(7, quiet.data(), count, "stage7-quiet.png");
+  ASSERT_EQ(shaded.w, plain.w);
+  // Columns that differ down most of the plot; a label differs in a few rows.
+  std::vector<std::pair<int, int>> bands;  // first column, width
+  for (int x = 0; x < shaded.w; x++) {
+    int differ = 0;
+    for (int y = PlotRowFirst; y < PlotRowEnd; y++)
+      differ += shaded.px[y * shaded.w + x] != plain.px[y * plain.w + x];
+    if (differ > (PlotRowEnd - PlotRowFirst) / 2) {
+      if (!bands.empty() && bands.back().first + bands.back().second == x)
+        bands.back().second++;
+      else
+        bands.push_back({x, 1});
+    }
+  }
+  ASSERT_EQ(bands.size(), 2u);
+  const double congratulations = bands[0].second, advanced = bands[1].second;
+  const double gap = bands[1].first - (bands[0].first + bands[0].second);
+  EXPECT_NEAR(congratulations / advanced, 1140.0 / 200, 0.6);
+  EXPECT_NEAR(gap / advanced, 60.0 / 200, 0.1);
+  release_timeline_fonts();
+}
+
 TEST_F(StageData, TimelinePictureMarksTheDragonsRideOnlyWhereItFlies) {
   static ScheduleTable table;
   Diagnostics diag;
