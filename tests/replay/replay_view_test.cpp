@@ -18,6 +18,9 @@
 #include "replay_files.h"
 #include "screen.h"
 
+// After gtest: Xlib's macros (None, Bool) would break its headers.
+#include <X11/Xutil.h>
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -112,15 +115,49 @@ bool card_shows() {
   return false;
 }
 
-// Before it plays: the card in the window, its words on standard output.
+// The lines of yellow text on the card: bands of rows with yellow in them,
+// read in one picture of the card's corner of the screen.
+int card_lines() {
+  Display* dpy = test_display();
+  if (dpy == nullptr)
+    return 0;
+  const int left = 8, top = 24, width = 400, height = 200;
+  XImage* image = XGetImage(dpy, DefaultRootWindow(dpy), left, top, width, height, AllPlanes, ZPixmap);
+  if (image == nullptr)
+    return 0;
+  int lines = 0, gap = 3;
+  for (int y = 0; y < height; y++) {
+    int yellow = 0;
+    for (int x = 0; x < width; x++) {
+      const unsigned long p = XGetPixel(image, x, y);
+      yellow += ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) < 140;
+    }
+    if (yellow >= 2) {
+      lines += gap >= 3;  // a line's own rows may have a blank one or two
+      gap = 0;
+    } else {
+      gap++;
+    }
+  }
+  XDestroyImage(image);
+  return lines;
+}
+
+// Before it plays: the card in the window (its four lines: the date, the
+// score, the stage reached, the versions), its words on standard output.
 TEST_F(ReplayViewTest, ShowsWhatTheReplayIsBeforeItPlays) {
   ASSERT_NO_FATAL_FAILURE(record(60));
   ASSERT_NO_FATAL_FAILURE(start_program(BRAXEL_REPLAY_PROGRAM, {"game.replay"}));
   bool seen = false;
+  int lines = 0;
   const auto started = Clock::now();
-  while (!seen && Clock::now() - started < std::chrono::seconds(15))
-    seen = card_shows();
+  while (lines < 4 && Clock::now() - started < std::chrono::seconds(15))
+    if (card_shows()) {
+      seen = true;
+      lines = std::max(lines, card_lines());
+    }
   EXPECT_TRUE(seen) << printed();
+  EXPECT_EQ(lines, 4) << printed();
   EXPECT_EQ(wait_for_exit(30), 0) << printed();
   EXPECT_NE(output().find("Replay recorded "), std::string::npos) << output();
   EXPECT_NE(output().find(" ticks (tick limit, incomplete); replay version 2, gameplay 1\n"), std::string::npos)
