@@ -62,6 +62,17 @@ TEST_F(StageTools, OptionsFollowTheSourcesAndNeedTheirValues) {
   EXPECT_EQ(entries("."), (std::vector<std::string>{"after.data", "errors.txt"}));
 }
 
+// A stage given twice, by its file's name and by a "stage N" line in
+// another file, is an error at the second, which names the first.
+TEST_F(StageTools, AStageGivenTwiceNamesTheFileThatGaveItFirst) {
+  ASSERT_TRUE(write_file_bytes("again.stg", "stage 3\n" + read_file_bytes(StageDir + "/stage3.stg")));
+  EXPECT_EQ(1, run(Stagec + " --data twice.data " + StageDir + " again.stg"));
+  EXPECT_EQ("again.stg:1: stage: stage 3 is also given in " + StageDir + "/stage3.stg\n"
+            "braxel_stagec: 1 error, nothing written\n",
+            read_file_bytes("errors.txt"));
+  EXPECT_EQ((std::vector<std::string>{"again.stg", "errors.txt"}), entries("."));
+}
+
 // A device that never ends, as the data to read back, as a source, or as
 // the old output to compare with: each read stops and the tool says why.
 TEST_F(StageTools, EndlessFilesAreRefusedWithoutReadingThemToTheEnd) {
