@@ -137,6 +137,7 @@ const BadFile bad_files[] = {
   {"DateNegative", [](std::string& f) { put_u64(f, header_at("date"), static_cast<uint64_t>(-1)); }, true, "its date -1 is out of range"},
   {"DateAfterTheYear9999", [](std::string& f) { put_u64(f, header_at("date"), 253402300800ULL); }, true, "its date 253402300800 is out of range"},
   {"WorldOfMoreGlobals", [](std::string& f) { set_field(f, "world_count", u32_at(f, header_at("world_count")) + 1); }, true, "was recorded by another build of the game: its world has"},
+  {"WorldEndsInAGlobalsName", [](std::string& f) { const uint32_t world = u32_at(f, header_at("world_bytes")); set_field(f, "world_bytes", 5); set_field(f, "runs_bytes", u32_at(f, header_at("runs_bytes")) + world - 5); }, true, "is damaged: its world ends inside global 0"},
   {"WorldOfAllGlobals", [](std::string& f) { set_field(f, "world_count", 0xFFFFFFFFu); }, true, "its world has 4294967295 globals"},
   {"GlobalNameOfControlBytes", [](std::string& f) { f[HeaderBytes + 1] = '\n'; f[HeaderBytes + 2] = '\x1b'; }, true, "global 0 of its world is \\x0a\\x1b"},
   {"GlobalNameLongOfControlBytes", [](std::string& f) { f[HeaderBytes] = static_cast<char>(255); for (int i = 1; i <= 255; i++) f[HeaderBytes + i] = '\x1b'; }, true, "global 0 of its world is \\x1b\\x1b\\x1b"},
