@@ -94,7 +94,8 @@ TEST_F(CaptureTest, WithoutARequestNoFrameIsCaptured) {
 }
 
 TEST_F(CaptureTest, MalformedRequestsCaptureNothing) {
-  const char* const bad[] = {"", "frames", ":5", "dir:", "dir:5,", "dir:5x", "dir:-3", "dir:,5", "dir:5,,6"};
+  const char* const bad[] = {"", "frames", ":5", "dir:", "dir:5,", "dir:5x", "dir:-3", "dir:,5", "dir:5,,6",
+                             "dir:5x6", "dir:5;6", "dir:5 6"};
   for (const char* request : bad)
     EXPECT_EQ(set_capture_request(request), 0) << request;
 }
