@@ -399,8 +399,8 @@ std::vector<int> differences_by_column(const Picture& a, const Picture& b) {
 
 // What an entry adds to the picture stays at its own mark and label: a
 // flyer's ring drawn after another entry's label carries no line from that
-// label's end, and a spawner's label is in the colour of the family it
-// spawns, like its marks.
+// label's end, a spawner's label is in the colour of the family it spawns,
+// like its marks, and a chain spawner's band runs over its span.
 TEST_F(StageData, TimelineEntriesDrawOnlyAtTheirOwnMarks) {
   // A cue late in the stage fixes the scale of every picture (the plot runs
   // to the last entry); the heading, which counts the entries, lies above
@@ -462,6 +462,30 @@ TEST_F(StageData, TimelineEntriesDrawOnlyAtTheirOwnMarks) {
     in_mark = brown;
   }
   EXPECT_EQ(5, marks) << "in row " << marks_row;
+
+  // A chain spawner's band runs right from its start over its span: in the
+  // row where it changes the picture most, twice the span reaches twice as
+  // far (its mark at the start included in both).
+  const auto band_reach = [&](int span) {
+    SpawnEntry chain = made_entry(1000, ChainSpawner, 0, 0, 100);
+    chain.lifetime = span;
+    const Picture p = timeline_of({chain, cue, end}, "chain" + std::to_string(span) + ".png");
+    int best = 0, reach = 0;
+    for (int y = PlotRowFirst; y < PlotRowEnd; y++) {
+      int changed = 0, first = -1, last = -1;
+      for (int x = 0; x < p.w; x++)
+        if (p.px[y * p.w + x] != alone.px[y * alone.w + x]) {
+          changed++;
+          if (first < 0) first = x;
+          last = x;
+        }
+      if (changed > best) best = changed, reach = last - first;
+    }
+    return reach;
+  };
+  const int short_reach = band_reach(800), long_reach = band_reach(1600);
+  EXPECT_GT(short_reach, 100);
+  EXPECT_NEAR((double)long_reach / short_reach, 2.0, 0.2) << short_reach << " and " << long_reach << " pixels";
   release_timeline_fonts();
 }
 
