@@ -322,6 +322,24 @@ TEST_F(RecordSave, WaitingForTheLockLeavesNoFileOpen) {
   unlock_record("braxel.pref", lock);
 }
 
+// A lock held all along (a stuck program): after LockWaitMs the save is
+// told there is no lock (-1), with one line naming the lock file, and its
+// let-go of that answer touches no file of the game's.
+TEST_F(RecordSave, ALockHeldAllAlongIsGivenUpAfterItsWait) {
+  const int held = lock_record("braxel.pref");
+  ASSERT_GE(held, 0);
+  const int open_before = open_files();
+  testing::internal::CaptureStderr();
+  const int lock = lock_record("braxel.pref");
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(lock, -1);
+  EXPECT_EQ(said, "braxel.pref.lock is still held by another program after 10 seconds; saving without it.\n");
+  unlock_record("braxel.pref", lock);
+  EXPECT_EQ(open_files(), open_before) << "a file of the game's was closed or left open";
+  EXPECT_EQ(access("braxel.pref.lock", F_OK), 0) << "the holder's lock file was removed";
+  unlock_record("braxel.pref", held);
+}
+
 // Set in the child: the steps of the file layer that fail.
 int failing_from = 0, failing_to = 0, steps_seen = 0;
 int fail_chosen_steps() {
