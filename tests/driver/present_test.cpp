@@ -1,8 +1,10 @@
-// The picture on a screen larger than it: moved to its centred place whole,
+// The window at the picture's size, and the picture on a screen larger than
+// it: moved to its centred place whole,
 // black around it.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <SDL.h>
 
 #include "driver/present.h"
 #include "gl_window.h"
@@ -12,6 +14,19 @@ class PresentTest : public GlWindowTest {
  protected:
   void TearDown() override { set_screen_size(PictureWidth, PictureHeight); }
 };
+
+// The game's window opens at the picture's size, 640x480, as the window
+// system made it.
+TEST_F(PresentTest, TheWindowOpensAtThePicturesSize) {
+  const SDL_Surface* screen = SDL_GetVideoSurface();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->w, 640);
+  EXPECT_EQ(screen->h, 480);
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(viewport[2], 640);
+  EXPECT_EQ(viewport[3], 480);
+}
 
 // A screen two pixels larger than the picture each way puts the picture one
 // pixel in from the lower left corner (the window shows the screen's lower
