@@ -1,6 +1,5 @@
 // The window at the picture's size, and the picture on a screen larger than
-// it: moved to its centred place whole,
-// black around it.
+// it: moved to its centred place whole, black around it.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
