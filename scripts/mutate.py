@@ -486,10 +486,24 @@ class Runner:
 
     def configure(self):
         sync_tree(self.args.source, self.tree)
+        # make compiles an object again when its flags change, not when only
+        # the compile rule does (the seed of each object): a build made with
+        # other configure arguments is started over, so that every object
+        # comes from this rule and a mutant's can be compared with it.
+        stamp = os.path.join(self.args.work, 'configured-with.json')
+        wanted = json.dumps(self.args.cmake_arg)
+        had = None
+        if os.path.exists(stamp):
+            with open(stamp, encoding='utf-8') as f:
+                had = f.read()
+        if had != wanted and os.path.isdir(self.build):
+            shutil.rmtree(self.build)
         cmd = ['cmake', '-S', self.tree, '-B', self.build] + self.args.cmake_arg
         code, out = self.run(cmd)
         if code != 0:
             sys.exit('mutate: configure failed:\n' + out[-3000:])
+        with open(stamp, 'w', encoding='utf-8') as f:
+            f.write(wanted)
 
     def build_targets(self, targets):
         cmd = ['cmake', '--build', self.build, '-j%d' % self.args.jobs]
