@@ -807,32 +807,28 @@ class Runner:
 
     def keep_objects(self, rel):
         kept = {}
-        self.kept_times = {}
         for obj in self.objects.get(rel, []):
             for path in (obj, obj + '.d', obj[:-2] + '.gcno'):
                 if os.path.exists(path):
                     with open(path, 'rb') as f:
                         kept[path] = f.read()
-            if obj in kept:
-                self.kept_times[obj] = os.stat(obj).st_mtime_ns
-        self.kept = kept
         return kept
 
-    def same_code(self, rel):
+    def same_code(self, rel, kept):
         """Whether every object of rel was compiled again from the mutant
-        and came out byte for byte as the original's: a line this build
-        leaves out (another platform's #ifdef branch) or a change the
-        compiler makes nothing different of. No test can tell it apart."""
+        (it is newer than the mutated source) and came out byte for byte as
+        the original's kept: a line this build leaves out (another
+        platform's #ifdef branch) or a change the compiler makes nothing
+        different of. No test can tell it apart."""
         objects = self.objects.get(rel, [])
         if not objects:
             return False
+        written = os.stat(os.path.join(self.tree, rel)).st_mtime_ns
         for obj in objects:
-            if obj not in self.kept_times or not os.path.exists(obj):
+            if obj not in kept or not os.path.exists(obj) or os.stat(obj).st_mtime_ns < written:
                 return False
-            if os.stat(obj).st_mtime_ns == self.kept_times[obj]:
-                return False  # not compiled again: nothing is known
             with open(obj, 'rb') as f:
-                if f.read() != self.kept[obj]:
+                if f.read() != kept[obj]:
                     return False
         return True
 
@@ -847,7 +843,7 @@ class Runner:
         try:
             with open(path, 'w', encoding='utf-8', errors='surrogateescape') as f:
                 f.write('\n'.join(lines))
-            return self.judge(mutant)
+            return self.judge(mutant, kept)
         finally:
             # The source with its old time and the objects of the original,
             # newer: the next build archives and links them again, compiles nothing.
@@ -858,7 +854,7 @@ class Runner:
                 with open(obj, 'wb') as f:
                     f.write(data)
 
-    def judge(self, mutant):
+    def judge(self, mutant, kept):
         self.after = 0  # how many tests ran after the room's
         if self.objects and mutant['file'] not in self.objects:
             return 'not built', 'no program compiles it'
@@ -872,7 +868,7 @@ class Runner:
         ok, _ = self.build_targets(targets or self.room_targets(labels) or None)
         if not ok:
             return 'not built', ''
-        if self.same_code(mutant['file']):
+        if self.same_code(mutant['file'], kept):
             return 'equivalent', 'the same object code'
         if room:
             status, first = self.verdict(room)

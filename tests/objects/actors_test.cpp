@@ -3,6 +3,9 @@
 // dispatcher's frozen passes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "objects/actors.h"
 #include "objects_fixture.h"
 #include "stage/game_state.h"
@@ -302,42 +305,44 @@ TEST_F(ActorsTest, TheFirstPassWithTickZeroIsFrozen) {
   EXPECT_EQ(actors[cue].age, 0);
 }
 
-}  // namespace
-
-namespace {
-
 // A replay's start may leave any counter of a free slot at ±2^30 and any
 // place or size at ±1e9 (the check's contract): each passes alone, and one
 // step beyond is refused with the slot named.
 TEST_F(ActorsTest, TheFreeSlotCheckTakesValuesAtItsLimitsAndNoFurther) {
   const struct {
-    const char* field;
-    void (*set)(Actor& a, int sign, bool beyond);
-    const char* why;
-  } fields[] = {
-      {"age", [](Actor& a, int s, bool b) { a.age = s * ((1 << 30) + b); }, "keeps the count"},
-      {"phase", [](Actor& a, int s, bool b) { a.phase = s * ((1 << 30) + b); }, "keeps the count"},
-      {"hp", [](Actor& a, int s, bool b) { a.hp = s * ((1 << 30) + b); }, "keeps the count"},
-      {"lock_timer", [](Actor& a, int s, bool b) { a.lock_timer = s * ((1 << 30) + b); }, "keeps the count"},
-      {"traits", [](Actor& a, int s, bool b) { a.traits = s * ((1 << 30) + b); }, "keeps the count"},
-      {"pos.x", [](Actor& a, int s, bool b) { a.pos.x = s * (b ? 1.000001e9 : 1e9); }, "keeps a place"},
-      {"pos.y", [](Actor& a, int s, bool b) { a.pos.y = s * (b ? 1.000001e9 : 1e9); }, "keeps a place"},
-      {"pos.z", [](Actor& a, int s, bool b) { a.pos.z = s * (b ? 1.000001e9 : 1e9); }, "keeps a place"},
-      {"vel.x", [](Actor& a, int s, bool b) { a.vel.x = s * (b ? 1.000001e9 : 1e9); }, "keeps a place"},
-      {"aux.y", [](Actor& a, int s, bool b) { a.aux.y = s * (b ? 1.000001e9 : 1e9); }, "keeps a place"},
-      {"size.z", [](Actor& a, int s, bool b) { a.size.z = s * (b ? 1.000001e9 : 1e9); }, "keeps a place"},
-  };
+    const char* name;
+    int Actor::*field;
+  } counters[] = {{"age", &Actor::age}, {"phase", &Actor::phase}, {"hp", &Actor::hp},
+                  {"lock_timer", &Actor::lock_timer}, {"traits", &Actor::traits}};
+  const struct {
+    const char* name;
+    Vec3 Actor::*field;
+    double Vec3::*part;
+  } places[] = {{"pos.x", &Actor::pos, &Vec3::x}, {"pos.y", &Actor::pos, &Vec3::y},
+                {"pos.z", &Actor::pos, &Vec3::z}, {"vel.x", &Actor::vel, &Vec3::x},
+                {"aux.y", &Actor::aux, &Vec3::y}, {"size.z", &Actor::size, &Vec3::z}};
   char why[160];
-  for (const auto& f : fields)
-    for (int sign : {1, -1}) {
-      SCOPED_TRACE(std::string(f.field) + (sign > 0 ? " +" : " -"));
-      memset(actors, 0, sizeof actors);
-      f.set(actors[7], sign, false);
-      EXPECT_EQ(check_free_slots(why, sizeof why), 1) << why;
-      f.set(actors[7], sign, true);
-      EXPECT_EQ(check_free_slots(why, sizeof why), 0);
-      EXPECT_EQ(std::string(why).rfind(std::string("actor slot 7 ") + f.why, 0), 0u) << why;
-    }
+  // Sets slot 7's value at the limit, checks, one step beyond, checks again.
+  const auto limit_then_beyond = [&](const std::string& name, const std::function<void(bool)>& set,
+                                     const char* refusal) {
+    SCOPED_TRACE(name);
+    memset(actors, 0, sizeof actors);
+    set(false);
+    EXPECT_EQ(check_free_slots(why, sizeof why), 1) << why;
+    set(true);
+    EXPECT_EQ(check_free_slots(why, sizeof why), 0);
+    EXPECT_EQ(std::string(why).rfind(std::string("actor slot 7 ") + refusal, 0), 0u) << why;
+  };
+  for (int sign : {1, -1}) {
+    const std::string side = sign > 0 ? " +" : " -";
+    for (const auto& c : counters)
+      limit_then_beyond(c.name + side, [&](bool beyond) { actors[7].*c.field = sign * ((1 << 30) + beyond); },
+                        "keeps the count");
+    for (const auto& p : places)
+      limit_then_beyond(p.name + side,
+                        [&](bool beyond) { actors[7].*p.field.*p.part = sign * (beyond ? 1.000001e9 : 1e9); },
+                        "keeps a place");
+  }
 }
 
 }  // namespace

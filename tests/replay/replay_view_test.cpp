@@ -88,12 +88,15 @@ class ReplayViewTest : public GameProcessTest {
   }
 };
 
+// The yellow of the REPLAY mark and of the card's text.
+bool is_yellow(unsigned r, unsigned g, unsigned b) { return r > 200 && g > 200 && b < 140; }
+
 // The yellow of the mark, in the window's top left corner.
 bool mark_shows() {
   for (int y = 4; y < 24; y++)
     for (int x = 8; x < 110; x++) {
       unsigned char rgb[3] = {};
-      if (screen_pixel(x, y, rgb) && rgb[0] > 200 && rgb[1] > 200 && rgb[2] < 140)
+      if (screen_pixel(x, y, rgb) && is_yellow(rgb[0], rgb[1], rgb[2]))
         return true;
     }
   return false;
@@ -109,7 +112,7 @@ bool card_shows() {
   for (int y = 24; y < 160; y += 2)
     for (int x = 8; x < 240; x += 2) {
       unsigned char rgb[3] = {};
-      if (screen_pixel(x, y, rgb) && rgb[0] > 200 && rgb[1] > 200 && rgb[2] < 140 && ++yellow > 20)
+      if (screen_pixel(x, y, rgb) && is_yellow(rgb[0], rgb[1], rgb[2]) && ++yellow > 20)
         return true;
     }
   return false;
@@ -130,7 +133,7 @@ int card_lines() {
     int yellow = 0;
     for (int x = 0; x < width; x++) {
       const unsigned long p = XGetPixel(image, x, y);
-      yellow += ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) < 140;
+      yellow += is_yellow((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
     }
     if (yellow >= 2) {
       lines += gap >= 3;  // a line's own rows may have a blank one or two
