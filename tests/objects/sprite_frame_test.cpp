@@ -411,6 +411,20 @@ TEST_F(SpriteFrameTest, ExpiryByAgeAndByView) {
   }
 }
 
+TEST_F(SpriteFrameTest, ASpriteThatLeavesByViewGoesWhenItIsNoFartherThan160) {
+  struct Case {
+    double z;
+    bool freed;
+  };
+  const Case cases[] = {{160, true}, {160.5, false}};
+  for (const Case& c : cases) {
+    const int s = place(Mover, 40, 0, v3(0, 300, c.z));
+    run_sprite_object(s);
+    EXPECT_EQ(actors[s].type == 0, c.freed) << c.z;
+    actors[s].type = 0;
+  }
+}
+
 TEST_F(SpriteFrameTest, TheViewConeSpans35To145Degrees) {
   struct Case {
     Vec3 pos;

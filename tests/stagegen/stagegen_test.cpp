@@ -526,15 +526,15 @@ TEST_F(StageData, TimelineBossIsADiamond) {
   release_timeline_fonts();
 }
 
-// The legend under the plot gives each family its dot in the family's
-// colour, before its label: figures green, road objects brown, enemy shots
-// magenta, flyers orange, bosses red, items gold, scenery grey blue, spawner
-// spans blue, cues grey (docs/stages.md names the families' colours). A dot
-// is a run of one colour, wider than any stroke of the labels' letters.
-TEST_F(StageData, TimelineLegendDotsAreInTheirFamiliesColours) {
-  const SpawnEntry cue = made_entry(3900, ContactCue, 0, 0, 0);
-  const SpawnEntry end = made_entry(4000, StageEndCue, 0, 0, 0);
-  const Picture p = timeline_of({cue, end}, "legend.png");
+// The legend's dots: in the row that crosses the most of them, each run of
+// one colour, not white, 6 to 12 pixels long (wider than any stroke of the
+// labels' letters), by its left edge and the name of its colour.
+struct LegendDot {
+  int x;
+  std::string colour;
+};
+
+std::vector<LegendDot> legend_dots(const Picture& p) {
   const auto name_of = [](int r, int g, int b) -> std::string {
     const int hi = std::max({r, g, b}), lo = std::min({r, g, b});
     if (hi - lo < 30) return hi < 110 ? "grey" : "light grey";
@@ -548,9 +548,9 @@ TEST_F(StageData, TimelineLegendDotsAreInTheirFamiliesColours) {
     if (r > 110 && g > 70 && b < 60) return "brown";
     return "other";
   };
-  std::vector<std::string> best;
+  std::vector<LegendDot> best;
   for (int y = p.h - 40; y < p.h; y++) {
-    std::vector<std::string> dots;
+    std::vector<LegendDot> dots;
     for (int x = 0; x < p.w;) {
       int run = 1;
       const auto near = [&](int a, int b) {
@@ -561,14 +561,45 @@ TEST_F(StageData, TimelineLegendDotsAreInTheirFamiliesColours) {
       while (x + run < p.w && near(x, x + run)) run++;
       const bool white = p.rgb(x, y, 0) > 240 && p.rgb(x, y, 8) > 240 && p.rgb(x, y, 16) > 240;
       if (run >= 6 && run <= 12 && !white)
-        dots.push_back(name_of(p.rgb(x, y, 16), p.rgb(x, y, 8), p.rgb(x, y, 0)));
+        dots.push_back({x, name_of(p.rgb(x, y, 16), p.rgb(x, y, 8), p.rgb(x, y, 0))});
       x += run;
     }
     if (dots.size() > best.size()) best = dots;
   }
+  return best;
+}
+
+// The legend under the plot gives each family its dot in the family's
+// colour, before its label: figures green, road objects brown, enemy shots
+// magenta, flyers orange, bosses red, items gold, scenery grey blue, spawner
+// spans blue, cues grey (docs/stages.md names the families' colours).
+TEST_F(StageData, TimelineLegendDotsAreInTheirFamiliesColours) {
+  const SpawnEntry cue = made_entry(3900, ContactCue, 0, 0, 0);
+  const SpawnEntry end = made_entry(4000, StageEndCue, 0, 0, 0);
+  const Picture p = timeline_of({cue, end}, "legend.png");
+  std::vector<std::string> colours;
+  for (const LegendDot& d : legend_dots(p)) colours.push_back(d.colour);
   const std::vector<std::string> expected = {"green", "brown", "magenta", "orange", "red",
                                              "gold", "grey blue", "blue", "grey"};
-  EXPECT_EQ(best, expected);
+  EXPECT_EQ(colours, expected);
+  release_timeline_fonts();
+}
+
+// Each label ends clear of the next family's dot: a few columns left of every
+// dot but the first are white all down the legend.
+TEST_F(StageData, TimelineLegendLabelsEndBeforeTheNextDot) {
+  const SpawnEntry cue = made_entry(3900, ContactCue, 0, 0, 0);
+  const SpawnEntry end = made_entry(4000, StageEndCue, 0, 0, 0);
+  const Picture p = timeline_of({cue, end}, "legend.png");
+  const std::vector<LegendDot> dots = legend_dots(p);
+  ASSERT_EQ(dots.size(), 9u);
+  for (size_t i = 1; i < dots.size(); i++) {
+    int inked = 0;
+    for (int y = p.h - 30; y < p.h; y++)
+      for (int x = dots[i].x - 10; x < dots[i].x - 4; x++)
+        inked += p.rgb(x, y, 0) < 200 || p.rgb(x, y, 8) < 200 || p.rgb(x, y, 16) < 200;
+    EXPECT_EQ(inked, 0) << "left of the " << dots[i].colour << " dot";
+  }
   release_timeline_fonts();
 }
 
