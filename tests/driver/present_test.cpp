@@ -68,3 +68,21 @@ TEST_F(PresentTest, ThePictureMovesWholeToItsPlace) {
     EXPECT_EQ(p[2], c.b) << c.what << " at row " << c.row << ", column " << c.column;
   }
 }
+
+// On a larger screen the picture grows by the largest whole factor that fits
+// both ways, and sits centred.
+TEST_F(PresentTest, ThePictureGrowsByTheLargestWholeFactorThatFits) {
+  const struct {
+    int width, height, scale, left, bottom;
+  } cases[] = {
+      {1280, 960, 2, 0, 0},     {1279, 960, 1, 319, 240}, {1280, 959, 1, 320, 239},
+      {1920, 1080, 2, 320, 60}, {1000, 2000, 1, 180, 760}, {2000, 1000, 2, 360, 20},
+      {2560, 1440, 3, 320, 0},
+  };
+  for (const auto& c : cases) {
+    set_screen_size(c.width, c.height);
+    EXPECT_EQ(picture_scale(), c.scale) << c.width << "x" << c.height;
+    EXPECT_EQ(picture_left(), c.left) << c.width << "x" << c.height;
+    EXPECT_EQ(picture_bottom(), c.bottom) << c.width << "x" << c.height;
+  }
+}

@@ -478,6 +478,14 @@ TEST(CameraFollow, TrailsThePlayerAndMovesTheWorldOnlyWhenTheTickDoes) {
 
 class PlayTickTest : public PlayerTest {};
 
+// The fixture starts a game from the world a fresh process has: the stage's
+// first tick moves the stage tick on, and the world with it.
+TEST_F(PlayTickTest, TheFirstTickOfTheFirstGameMovesTheWorld) {
+  play_tick();
+  EXPECT_EQ(stage_tick, 1);
+  EXPECT_DOUBLE_EQ(world_speed, 32.0);
+}
+
 TEST_F(PlayTickTest, ADeathOnAScoringTickScoresOnce) {
   take_control(0, 300);
   stage_tick = 203;
