@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -83,6 +84,26 @@ TEST_F(GameRunTest, EscapeInTheAttractSequenceEndsTheGame) {
   ASSERT_EQ(wait_for_exit(), 0);
   EXPECT_EQ(read_file_bytes("braxel.pref").size(), static_cast<size_t>(RecordSize));
   EXPECT_EQ(output().substr(output().size() - 16), "Write Succeed.\r\n");
+}
+
+// A video driver asked for by name that cannot start ends the game with
+// SDL's own reason on one line, and exit code 1.
+TEST_F(GameRunTest, AVideoDriverThatCannotStartEndsTheGameWithSDLsReason) {
+  const char* const before = getenv("SDL_VIDEODRIVER");
+  const std::string kept = before != nullptr ? before : "";
+  setenv("SDL_VIDEODRIVER", "nosuch", 1);
+  start();
+  if (before != nullptr)
+    setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+  else
+    unsetenv("SDL_VIDEODRIVER");
+  ASSERT_EQ(wait_for_exit(), 1);
+  const std::string err = read_file_bytes("stderr.txt");
+  const std::string start_of_line = "Couldn't initialize SDL: ";
+  ASSERT_GT(err.size(), start_of_line.size() + 1) << err;
+  EXPECT_EQ(err.substr(0, start_of_line.size()), start_of_line);
+  EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+  EXPECT_EQ(output(), "");
 }
 
 TEST_F(GameRunTest, ClosingTheWindowEndsTheGame) {
