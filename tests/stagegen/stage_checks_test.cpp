@@ -158,7 +158,12 @@ TEST(StageChecks, AStageNeedsItsStageLineOrAStageFileName) {
   const std::vector<std::string> errors = errors_of("extra.stg", "100 Coin look=CoinB\n");
   ASSERT_EQ(1u, errors.size());
   EXPECT_EQ("extra.stg:1: stage: no \"stage N\" line before the first entry", errors[0]);
-  EXPECT_EQ(1u, errors_of("x.stg", "stage 9\n").size());
+  // A stage line names one of the eight stages, 0 to 7, and nothing more.
+  for (const char* line : {"stage 8", "stage 9", "stage -1", "stage x", "stage 7 7", "stage"}) {
+    const std::vector<std::string> refused = errors_of("x.stg", std::string(line) + "\n");
+    ASSERT_EQ(1u, refused.size()) << line;
+    EXPECT_EQ("x.stg:1: stage: write \"stage N\" with N from 0 to 7", refused[0]) << line;
+  }
 }
 
 TEST(StageChecks, AnUnreadableNameIsReportedOnceWithoutFollowOnFaults) {
