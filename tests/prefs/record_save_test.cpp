@@ -232,6 +232,34 @@ TEST(RecordMerge, ARowTheDiskHoldsTwiceIsKeptTwice) {
     EXPECT_EQ(mine.scores[i], scores[i]) << "row " << i;
 }
 
+// The row after the eight (the latest game that did not reach the ranking)
+// is the game's own only if the game changed it; else the disk's stands.
+TEST(RecordMerge, TheUnplacedRowIsTheGamesOnlyIfItPlayed) {
+  const struct {
+    int32_t score;
+    const char* date;
+    int32_t kept_score;
+    const char* kept_date;
+  } cases[] = {
+      {300, "24/01/01", 500, "24/05/05"},  // as read: not played
+      {700, "24/01/01", 700, "24/01/01"},  // another score
+      {300, "24/01/02", 300, "24/01/02"},  // the same score another day
+  };
+  for (const auto& c : cases) {
+    Prefs as_read = {}, on_disk = {};
+    as_read.scores[8] = 300;
+    strcpy(as_read.dates[8], "24/01/01");
+    on_disk.scores[8] = 500;
+    strcpy(on_disk.dates[8], "24/05/05");
+    Prefs mine = as_read;
+    mine.scores[8] = c.score;
+    strcpy(mine.dates[8], c.date);
+    merge_game_record(&mine, &as_read, &on_disk, 0);
+    EXPECT_EQ(mine.scores[8], c.kept_score) << c.score << " " << c.date;
+    EXPECT_STREQ(mine.dates[8], c.kept_date) << c.score << " " << c.date;
+  }
+}
+
 // A date that fills its whole field without an end byte (as a file written
 // elsewhere may hold it) is the same row on disk and in the game: the save
 // keeps it once, its text cut to what the field holds with its end.
