@@ -53,6 +53,7 @@ ROOM_LABELS = {
 }
 
 SOURCE_SUFFIXES = ('.cpp', '.cc')
+HEADER_SUFFIXES = ('.h',)
 
 # ---------------------------------------------------------------------------
 # Reading C++ lines: the code of each line with comments, strings and
@@ -281,7 +282,7 @@ def changed_lines(source, base, names):
     for line in diff.split('\n'):
         if line.startswith('+++ '):
             current = line[6:] if line.startswith('+++ b/') else None
-            if current and not current.endswith(SOURCE_SUFFIXES + ('.h',)):
+            if current and not current.endswith(SOURCE_SUFFIXES + HEADER_SUFFIXES):
                 current = None
         elif line.startswith('@@') and current:
             m = re.match(r'@@ -\S+ \+(\d+)(?:,(\d+))? @@', line)
@@ -757,7 +758,9 @@ class Runner:
             return None
         entry = self.cover.get(rel)
         if entry is None:
-            return set()
+            # A header's lines are counted in the sources that include it:
+            # any test may run them.
+            return None if rel.endswith(HEADER_SUFFIXES) else set()
         if str(line) in entry['lines']:
             return set(entry['lines'][str(line)])
         inside = [span for span in entry.get('functions', {})
@@ -792,17 +795,19 @@ class Runner:
     # -- Object files put back after a mutant, so that they are not compiled again.
 
     def find_objects(self):
-        """{source file of the tree: [its object files]}, from the
-        compiler's dependency files beside the objects."""
+        """{file of the tree: [the object files compiled from it]}, from the
+        compiler's dependency files beside the objects: a source's own
+        objects, and for a header every object that includes it."""
         objects = {}
         for dirpath, _, filenames in os.walk(self.build):
             for fn in filenames:
                 if fn.endswith('.o.d'):
                     with open(os.path.join(dirpath, fn), encoding='utf-8', errors='replace') as f:
-                        words = f.read(4096).replace('\\\n', ' ').split()
-                    if len(words) > 1 and words[1].startswith(self.tree + os.sep):
-                        rel = os.path.relpath(words[1], self.tree)
-                        objects.setdefault(rel, []).append(os.path.join(dirpath, fn[:-2]))
+                        words = f.read().replace('\\\n', ' ').split()
+                    for word in dict.fromkeys(words[1:]):
+                        if word.startswith(self.tree + os.sep):
+                            rel = os.path.relpath(word, self.tree)
+                            objects.setdefault(rel, []).append(os.path.join(dirpath, fn[:-2]))
         self.objects = objects
 
     def keep_objects(self, rel):

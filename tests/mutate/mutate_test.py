@@ -7,7 +7,8 @@ its room, a mutant meets only the tests that run its line: twice() is killed
 by the other room's test (and not its program's other test), thrice() by
 the test that runs it in a forked child, and no test runs for half().
 A mutant of a line the build leaves out (offset()'s #ifdef) compiles to the
-same object and is reported as equivalent, not run."""
+same object and is reported as equivalent, not run. A header's mutant is
+built into the objects that include it."""
 
 import json
 import os
@@ -114,6 +115,15 @@ class MutateFixtureTest(unittest.TestCase):
         self.assertTrue(lines[:-1])
         for line in lines[:-1]:
             self.assertTrue(line.startswith(FILE + ':8 '), line)
+
+
+    def test_a_header_is_built_into_every_object_that_includes_it(self):
+        run = self.mutate('src/calc/capped.h')
+        got = {(r['file'], r['line'], r['mutated'].strip()): (r['status'], r['by']) for r in self.results()}
+        header = 'src/calc/capped.h'
+        self.assertEqual(got, {(header, 8, 'const int SumLimit = 101;'): ('killed', 'room: capped'),
+                               (header, 8, 'const int SumLimit = 99;'): ('killed', 'room: capped')},
+                         run.stdout + run.stderr)
 
 
 class RulesTest(unittest.TestCase):
