@@ -11,6 +11,7 @@
 #include <string>
 
 #include "driver/display.h"
+#include "scoped_env.h"
 
 namespace {
 
@@ -42,16 +43,12 @@ TEST(VisibleDriverTest, AnInvisibleDriverNobodyAskedForEndsTheGame) {
       {"x11", nullptr, false},
       {nullptr, nullptr, false},  // no driver at all: nothing to judge
   };
-  const char* const before = getenv("SDL_VIDEODRIVER");
-  const std::string kept = before != nullptr ? before : "";
+  ScopedEnv asked("SDL_VIDEODRIVER", nullptr);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.driver != nullptr ? c.driver : "(none)") + " asked " +
                  (c.asked != nullptr ? c.asked : "(unset)"));
     chosen_driver = c.driver;
-    if (c.asked != nullptr)
-      setenv("SDL_VIDEODRIVER", c.asked, 1);
-    else
-      unsetenv("SDL_VIDEODRIVER");
+    asked.set(c.asked);
     if (c.ends) {
       const std::string line = std::string("^Couldn't initialize SDL: no display to show the game on "
                                            "\\(SDL fell back to its \"") +
@@ -65,10 +62,6 @@ TEST(VisibleDriverTest, AnInvisibleDriverNobodyAskedForEndsTheGame) {
       }, testing::ExitedWithCode(0), "^went on$");
     }
   }
-  if (before != nullptr)
-    setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
-  else
-    unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace

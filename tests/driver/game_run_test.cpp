@@ -7,12 +7,12 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <thread>
 
 #include "game_process.h"
+#include "scoped_env.h"
 #include "screen.h"
 
 namespace {
@@ -89,14 +89,10 @@ TEST_F(GameRunTest, EscapeInTheAttractSequenceEndsTheGame) {
 // A video driver asked for by name that cannot start ends the game with
 // SDL's own reason on one line, and exit code 1.
 TEST_F(GameRunTest, AVideoDriverThatCannotStartEndsTheGameWithSDLsReason) {
-  const char* const before = getenv("SDL_VIDEODRIVER");
-  const std::string kept = before != nullptr ? before : "";
-  setenv("SDL_VIDEODRIVER", "nosuch", 1);
-  start();
-  if (before != nullptr)
-    setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
-  else
-    unsetenv("SDL_VIDEODRIVER");
+  {
+    const ScopedEnv driver("SDL_VIDEODRIVER", "nosuch");
+    start();
+  }
   ASSERT_EQ(wait_for_exit(), 1);
   const std::string err = read_file_bytes("stderr.txt");
   const std::string start_of_line = "Couldn't initialize SDL: ";

@@ -116,7 +116,6 @@ class MutateFixtureTest(unittest.TestCase):
         for line in lines[:-1]:
             self.assertTrue(line.startswith(FILE + ':8 '), line)
 
-
     def test_a_header_is_built_into_every_object_that_includes_it(self):
         run = self.mutate('src/calc/capped.h')
         got = {(r['file'], r['line'], r['mutated'].strip()): (r['status'], r['by']) for r in self.results()}

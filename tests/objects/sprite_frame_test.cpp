@@ -411,6 +411,8 @@ TEST_F(SpriteFrameTest, ExpiryByAgeAndByView) {
   }
 }
 
+// A mover leaves by view: standing at depth 160 it is gone after its tick,
+// half a unit farther it stays.
 TEST_F(SpriteFrameTest, ASpriteThatLeavesByViewGoesWhenItIsNoFartherThan160) {
   struct Case {
     double z;

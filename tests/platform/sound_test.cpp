@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "capture_stdout.h"
+#include "scoped_env.h"
 #include "platform/sound.h"
 #include "temp_dir.h"
 
@@ -195,16 +196,13 @@ TEST_F(SoundTest, MissingMusicIsReportedWithoutALineEnd) {
 TEST(SoundWithoutADevice, TheLineSaysNothingWasOpened) {
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  const char* driver = getenv("SDL_AUDIODRIVER");
-  const std::string kept = driver != nullptr ? driver : "";
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  StdoutCapture out;
-  open_audio();
-  const std::string text = out.finish();
-  if (driver != nullptr)
-    setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
-  else
-    unsetenv("SDL_AUDIODRIVER");
+  std::string text;
+  {
+    const ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    StdoutCapture out;
+    open_audio();
+    text = out.finish();
+  }
   // (Whether the audio subsystem itself refuses to start, or only the
   // mixer's device, depends on the SDL under the game.)
   const std::string line = "Mix_OpenAudioErrorOpened audio at 0 Hz 0 bit mono, 512 bytes audio buffer\n";
